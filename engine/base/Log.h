@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace qe {
+
+enum class LogLevel { Info, Warning, Error };
+
+// One line per call, prefixed by the level. Bad files, missing assets and
+// corrupt saves are logged here once and answered with an empty result.
+void log(LogLevel level, const std::string& message);
+inline void logInfo(const std::string& m) { log(LogLevel::Info, m); }
+inline void logWarning(const std::string& m) { log(LogLevel::Warning, m); }
+inline void logError(const std::string& m) { log(LogLevel::Error, m); }
+
+// Replaces the sink (default: stderr). Tests capture lines through this.
+using LogSink = std::function<void(LogLevel, const std::string&)>;
+void setLogSink(LogSink sink);
+void resetLogSink();
+
+}  // namespace qe
