@@ -5,14 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace qe {
+#include "engine/render/RgbaImage.h"
 
-// Straight (non-premultiplied) RGBA8 pixels, rows top to bottom.
-struct RgbaImage {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;  // width * height * 4
-};
+namespace qe {
 
 // An image the renderer can draw. File textures carry only their path and pixel size
 // (the host decodes the file when it first draws it); generated textures (label text)

@@ -1,0 +1,21 @@
+#include "platform/headless/Start.h"
+
+#include "engine/device/UserDefault.h"
+#include "engine/runtime/Director.h"
+#include "platform/headless/SandboxScene.h"
+
+namespace qm::headless {
+
+void startGame() {
+    registerSandboxScreen();
+    qe::Director::getInstance().runWithScene(SandboxScene::createScene());
+}
+
+void enterBackground() {
+    qe::Director::getInstance().stopAnimation();
+    qe::UserDefault::getInstance().onEnterBackground();
+}
+
+void enterForeground() { qe::Director::getInstance().startAnimation(); }
+
+}  // namespace qm::headless
