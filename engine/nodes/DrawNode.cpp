@@ -6,7 +6,9 @@
 
 namespace qe {
 
-DrawNode* DrawNode::create() { return createAutoreleased<DrawNode>(); }
+DrawNode* DrawNode::create() {
+    return createAutoreleased<DrawNode>();
+}
 
 bool DrawNode::init() {
     setAnchorPoint({0, 0});
@@ -20,7 +22,9 @@ void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4F color) {
 void DrawNode::draw(DrawList& list, const AffineTransform& world, uint8_t opacity) {
     // The radius follows the node's scale (the geometric mean of the two axes).
     float scale = std::sqrt(std::fabs(world.a * world.d - world.b * world.c));
-    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     for (const auto& s : segments_) {
         DrawCommand c;
         c.kind = DrawCommand::Kind::Segment;

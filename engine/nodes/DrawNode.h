@@ -8,7 +8,7 @@ namespace qe {
 
 // Round-capped line segments in the node's own space (design units).
 class DrawNode : public Node {
-public:
+  public:
     static DrawNode* create();
     bool init() override;
 
@@ -19,7 +19,7 @@ public:
 
     void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
 
-private:
+  private:
     struct Segment {
         Vec2 from, to;
         float radius;

@@ -9,7 +9,9 @@ namespace {
 std::atomic<unsigned long> renders{0};
 }
 
-unsigned long Label::renderCount() { return renders.load(); }
+unsigned long Label::renderCount() {
+    return renders.load();
+}
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             HAlign align) {
@@ -124,8 +126,10 @@ void Label::draw(DrawList& list, const AffineTransform& world, uint8_t opacity) 
         ++renders;
         imageBounds_ = image.bounds();
         auto pixels = std::make_shared<const RgbaImage>(std::move(image.image));
-        if (texture_) texture_->setImage(pixels);
-        else texture_ = Texture::fromImage(pixels);
+        if (texture_)
+            texture_->setImage(pixels);
+        else
+            texture_ = Texture::fromImage(pixels);
     }
     if (!texture_ || texture_->width() == 0) return;
     DrawCommand c;

@@ -17,7 +17,7 @@ namespace qe {
 // character index. The image is re-rendered only when text, font, size or a colour
 // changes (opacity of the whole label is applied when drawing).
 class Label : public Node {
-public:
+  public:
     // `fontFile` is an asset name or alias ("calibrib.ttf"); `fontSize` in design units.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile,
                                 float fontSize, HAlign align = HAlign::Center);
@@ -53,7 +53,7 @@ public:
     // Times any label image was rendered since start (benchmarks check it stays flat).
     static unsigned long renderCount();
 
-private:
+  private:
     void relayout();
     void markImageDirty() { imageDirty_ = true; }
 

@@ -14,11 +14,15 @@
 namespace qe {
 namespace {
 
-Director& director() { return Director::getInstance(); }
+Director& director() {
+    return Director::getInstance();
+}
 
 }  // namespace
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
 
 Node::Node() = default;
 
@@ -35,11 +39,15 @@ Node::~Node() {
     }
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // Hierarchy ------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int z) {
     assert(child && "addChild(nullptr)");
@@ -120,7 +128,9 @@ std::vector<Node*> Node::sortedChildren() const {
 
 // Geometry -------------------------------------------------------------------------------
 
-void Node::markTransformDirty() { transformDirty_ = true; }
+void Node::markTransformDirty() {
+    transformDirty_ = true;
+}
 
 void Node::setPosition(Vec2 p) {
     position_ = p;
@@ -148,7 +158,9 @@ void Node::setContentSize(Size s) {
     transformDirty_ = true;
 }
 
-void Node::setLocalZOrder(int z) { localZOrder_ = z; }
+void Node::setLocalZOrder(int z) {
+    localZOrder_ = z;
+}
 
 AffineTransform Node::getNodeToParentTransform() const {
     if (!transformDirty_) return transform_;
@@ -175,7 +187,9 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
     return getWorldToNodeTransform().apply(worldPoint);
@@ -207,11 +221,17 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { director().getActionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    director().getActionManager().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { director().getActionManager().removeAction(action); }
+void Node::stopAction(Action* action) {
+    director().getActionManager().removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { director().getActionManager().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    director().getActionManager().removeActionByTag(tag, this);
+}
 
 Action* Node::getActionByTag(int tag) const {
     return director().getActionManager().getActionByTag(tag, this);
@@ -227,7 +247,9 @@ void Node::scheduleUpdate() {
     director().getScheduler().scheduleUpdate([this](float dt) { update(dt); }, this, 0, !running_);
 }
 
-void Node::unscheduleUpdate() { director().getScheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    director().getScheduler().unscheduleUpdate(this);
+}
 
 void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
     schedule(std::move(fn), interval, kRepeatForever, 0, key);
@@ -243,13 +265,17 @@ void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::s
     schedule(std::move(fn), 0, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { director().getScheduler().unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    director().getScheduler().unschedule(key, this);
+}
 
 bool Node::isScheduled(const std::string& key) const {
     return director().getScheduler().isScheduled(key, this);
 }
 
-void Node::unscheduleAllCallbacks() { director().getScheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    director().getScheduler().unscheduleAllForTarget(this);
+}
 
 // Input ----------------------------------------------------------------------------------
 
@@ -326,8 +352,10 @@ std::string Node::getTypeName() const {
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 ? demangled.get() : mangled;
-    if (name.rfind("qe::", 0) == 0) name.erase(0, 4);
-    return name;
+    // Engine widgets keep their "ui::" family; everything else is its bare class name.
+    if (name.rfind("qe::ui::", 0) == 0) return name.substr(4);
+    auto last = name.rfind("::");
+    return last == std::string::npos ? name : name.substr(last + 2);
 }
 
 }  // namespace qe

@@ -19,7 +19,7 @@ class DrawList;
 // anchor. Children are owned (retained) by their parent and drawn in local z order
 // (then order of arrival): negative z below the parent, the rest above.
 class Node : public Ref {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
 
     static Node* create();
@@ -149,10 +149,10 @@ public:
     Node();
     ~Node() override;
 
-protected:
+  protected:
     void markTransformDirty();
 
-private:
+  private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, size_t index, bool cleanup);
 

@@ -23,7 +23,9 @@ ProgressTimer::~ProgressTimer() {
     if (sprite_) sprite_->release();
 }
 
-void ProgressTimer::setPercentage(float percent) { percentage_ = std::clamp(percent, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float percent) {
+    percentage_ = std::clamp(percent, 0.0f, 100.0f);
+}
 
 void ProgressTimer::draw(DrawList& list, const AffineTransform& world, uint8_t opacity) {
     const TexturePtr& texture = sprite_->getTexture();

@@ -8,7 +8,7 @@ namespace qe {
 // Midpoint (0, y) and change rate (1, 0) give the left-to-right bar the game uses;
 // midpoint (1, y) fills from the right instead.
 class ProgressTimer : public Node {
-public:
+  public:
     static ProgressTimer* create(Sprite* sprite);
     bool init(Sprite* sprite);
 
@@ -24,7 +24,7 @@ public:
 
     ~ProgressTimer() override;
 
-private:
+  private:
     Sprite* sprite_ = nullptr;
     float percentage_ = 0;
     Vec2 midpoint_{0, 0.5f};

@@ -5,7 +5,9 @@
 
 namespace qe {
 
-Scene* Scene::create() { return createAutoreleased<Scene>(); }
+Scene* Scene::create() {
+    return createAutoreleased<Scene>();
+}
 
 bool Scene::init() {
     setAnchorPoint({0, 0});
@@ -19,7 +21,9 @@ Node* Scene::getMainLayer() const {
     return nullptr;
 }
 
-Layer* Layer::create() { return createAutoreleased<Layer>(); }
+Layer* Layer::create() {
+    return createAutoreleased<Layer>();
+}
 
 bool Layer::init() {
     setAnchorPoint({0, 0});

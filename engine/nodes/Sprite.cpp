@@ -9,7 +9,9 @@ Sprite* Sprite::create(const std::string& imageName) {
     return createAutoreleased<Sprite>(imageName);
 }
 
-Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
+Sprite* Sprite::create() {
+    return createAutoreleased<Sprite>();
+}
 
 bool Sprite::init() {
     setAnchorPoint({0.5f, 0.5f});

@@ -10,7 +10,7 @@ namespace qe {
 // An image. Content size = the image's pixel size, so art sizes decide hit areas.
 // A missing image gives a sprite of zero size (and one log line naming the file).
 class Sprite : public Node {
-public:
+  public:
     static Sprite* create(const std::string& imageName);
     static Sprite* create();  // no image yet
     bool init() override;
@@ -29,7 +29,7 @@ public:
 
     void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
 
-private:
+  private:
     TexturePtr texture_;
     std::string imageName_;
     bool flippedX_ = false, flippedY_ = false, additive_ = false;

@@ -30,11 +30,20 @@ void writeCall(JsonWriter& json, const qe::RecordedCall& call) {
     json.beginArray().value(call.name);
     for (const qe::Value& v : call.args) {
         switch (v.type()) {
-            case qe::Value::Type::Bool: json.value(v.asBool()); break;
-            case qe::Value::Type::Integer: json.value(static_cast<long>(v.asInteger())); break;
-            case qe::Value::Type::Real: json.value(v.asReal()); break;
-            case qe::Value::Type::String: json.value(v.asString()); break;
-            default: json.value(qe::typeName(v.type()));
+            case qe::Value::Type::Bool:
+                json.value(v.asBool());
+                break;
+            case qe::Value::Type::Integer:
+                json.value(static_cast<long>(v.asInteger()));
+                break;
+            case qe::Value::Type::Real:
+                json.value(v.asReal());
+                break;
+            case qe::Value::Type::String:
+                json.value(v.asString());
+                break;
+            default:
+                json.value(qe::typeName(v.type()));
         }
     }
     json.endArray();
@@ -57,8 +66,10 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     kit_ = std::make_unique<qe::SimulatedKit>();
     // A full-screen video pauses the game the way a real kit does.
     kit_->setPresentationHook([](bool presenting) {
-        if (presenting) qe::Director::getInstance().pause();
-        else qe::Director::getInstance().resume();
+        if (presenting)
+            qe::Director::getInstance().pause();
+        else
+            qe::Director::getInstance().resume();
     });
     qe::setPluginKit(kit_.get());
     startGame();
@@ -109,17 +120,30 @@ bool Driver::execute(const Command& c, std::ostream& out, std::string& error) {
     auto& input = director.getEventDispatcher();
     auto point = [&](size_t i) { return qe::Vec2(c.numbers[2 * i], c.numbers[2 * i + 1]); };
     switch (c.kind) {
-        case Kind::Wait: frames(static_cast<int>(std::lround(c.numbers[0] * 60))); return true;
-        case Kind::Frames: frames(static_cast<int>(c.numbers[0])); return true;
+        case Kind::Wait:
+            frames(static_cast<int>(std::lround(c.numbers[0] * 60)));
+            return true;
+        case Kind::Frames:
+            frames(static_cast<int>(c.numbers[0]));
+            return true;
         case Kind::Tap:
             input.touchBegan(point(0));
             frame();
             input.touchEnded(point(0));
             frame();
             return true;
-        case Kind::Down: input.touchBegan(point(0)); frame(); return true;
-        case Kind::Move: input.touchMoved(point(0)); frame(); return true;
-        case Kind::Up: input.touchEnded(point(0)); frame(); return true;
+        case Kind::Down:
+            input.touchBegan(point(0));
+            frame();
+            return true;
+        case Kind::Move:
+            input.touchMoved(point(0));
+            frame();
+            return true;
+        case Kind::Up:
+            input.touchEnded(point(0));
+            frame();
+            return true;
         case Kind::Drag: {
             input.touchBegan(point(0));
             frame();
@@ -146,7 +170,9 @@ bool Driver::execute(const Command& c, std::ostream& out, std::string& error) {
         case Kind::Foreground:
             enterForeground();
             return true;
-        case Kind::AdsAvailable: kit_->setVideoAvailable(c.flag); return true;
+        case Kind::AdsAvailable:
+            kit_->setVideoAvailable(c.flag);
+            return true;
         case Kind::AdsNext:
             kit_->setNextOutcome(c.name == "complete" ? qe::VideoOutcome::Completed
                                  : c.name == "skip"   ? qe::VideoOutcome::Skipped
@@ -181,7 +207,7 @@ bool Driver::execute(const Command& c, std::ostream& out, std::string& error) {
                 error = "unknown screen \"" + c.name + "\"";
                 return false;
             }
-            const auto& how = c.kind == Kind::Open ? entry->open
+            const auto& how = c.kind == Kind::Open   ? entry->open
                               : c.kind == Kind::Push ? entry->push
                                                      : entry->layer;
             if (!how) {
@@ -191,9 +217,13 @@ bool Driver::execute(const Command& c, std::ostream& out, std::string& error) {
             how();
             return true;
         }
-        case Kind::Dump: dump(out); return true;
-        case Kind::Shot: return shot(c.name, error);
-        case Kind::Quit: return true;
+        case Kind::Dump:
+            dump(out);
+            return true;
+        case Kind::Shot:
+            return shot(c.name, error);
+        case Kind::Quit:
+            return true;
     }
     return true;
 }
@@ -208,18 +238,17 @@ void Driver::dump(std::ostream& out) {
     json.key("store").beginObject();
     for (const auto& e : qe::UserDefault::getInstance().entries()) {
         json.key(e.key);
-        if (e.isBool) json.value(e.value != 0);
-        else json.value(e.value);
+        if (e.isBool)
+            json.value(e.value != 0);
+        else
+            json.value(e.value);
     }
     json.endObject();
 
     json.key("globals").beginObject();
     for (const auto& [name, v] : qe::VariableRegistry::getInstance().readAll()) {
         json.key(name);
-        std::visit([&](auto x) {
-            if constexpr (std::is_same_v<decltype(x), float>) json.value(static_cast<double>(x));
-            else json.value(x);
-        }, v);
+        std::visit([&](auto x) { json.value(x); }, v);
     }
     json.endObject();
 
@@ -227,12 +256,12 @@ void Driver::dump(std::ostream& out) {
     if (auto* recorder = qe::AudioEngine::recorder())
         for (const auto& call : recorder->take()) writeCall(json, call);
     json.endArray();
-    json.key("musicVolume").value(static_cast<double>(qe::AudioEngine::getBackgroundMusicVolume()));
-    json.key("effectsVolume").value(static_cast<double>(qe::AudioEngine::getEffectsVolume()));
+    json.key("musicVolume").value(qe::AudioEngine::getBackgroundMusicVolume());
+    json.key("effectsVolume").value(qe::AudioEngine::getEffectsVolume());
     json.endObject();
 
     json.key("vibrations").beginArray();
-    for (float s : qe::Device::recorded()) json.value(static_cast<double>(s));
+    for (float s : qe::Device::recorded()) json.value(s);
     json.endArray();
     qe::Device::clear();
 

@@ -15,16 +15,16 @@ namespace qm::headless {
 struct Command;
 
 struct DriverOptions {
-    std::string assetRoot;           // empty: the bundled assets
-    std::string storePath;           // empty: a fresh temporary store, removed at exit
-    std::optional<uint64_t> seed;    // replaces both random sources
+    std::string assetRoot;         // empty: the bundled assets
+    std::string storePath;         // empty: a fresh temporary store, removed at exit
+    std::optional<uint64_t> seed;  // replaces both random sources
 };
 
 // Runs a script of commands (one per line) against the real game at 60 frames per
 // simulated second; `dump` writes one JSON line to `out`. Rendering happens only for
 // `shot`. A bad line stops the run: its line number and the reason go to `err`.
 class Driver {
-public:
+  public:
     static constexpr float kFrameSeconds = 1.0f / 60;
     static constexpr int kBadScript = 2;
 
@@ -36,7 +36,7 @@ public:
     // Returns the process exit status: 0, or kBadScript.
     int run(std::istream& script, std::ostream& out, std::ostream& err);
 
-private:
+  private:
     bool execute(const Command& c, std::ostream& out, std::string& error);
     void frame();
     void frames(int n);

@@ -53,11 +53,21 @@ JsonWriter& JsonWriter::value(std::string_view s) {
     out_ += '"';
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\r': out_ += "\\r"; break;
-            case '\t': out_ += "\\t"; break;
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -83,7 +93,19 @@ JsonWriter& JsonWriter::value(double d) {
     return *this;
 }
 
-JsonWriter& JsonWriter::value(int i) { return value(static_cast<long>(i)); }
+JsonWriter& JsonWriter::value(float f) {
+    if (!std::isfinite(f)) return null();
+    separate();
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    out_.append(buf, end);
+    needComma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(int i) {
+    return value(static_cast<long>(i));
+}
 
 JsonWriter& JsonWriter::value(long i) {
     separate();

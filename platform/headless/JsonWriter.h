@@ -8,7 +8,7 @@ namespace qm::headless {
 // Builds one line of compact JSON. Commas are placed automatically; keys only inside
 // objects. Numbers are written in the shortest form that reads back the same.
 class JsonWriter {
-public:
+  public:
     JsonWriter& beginObject();
     JsonWriter& endObject();
     JsonWriter& beginArray();
@@ -18,6 +18,8 @@ public:
     JsonWriter& value(const char* s) { return value(std::string_view(s)); }
     JsonWriter& value(const std::string& s) { return value(std::string_view(s)); }
     JsonWriter& value(double d);
+    // Shortest text that reads back as the same float (0.01f prints as 0.01).
+    JsonWriter& value(float f);
     JsonWriter& value(int i);
     JsonWriter& value(long i);
     JsonWriter& value(unsigned long i);
@@ -26,7 +28,7 @@ public:
     JsonWriter& null();
     const std::string& str() const { return out_; }
 
-private:
+  private:
     void separate();
     std::string out_;
     bool needComma_ = false;

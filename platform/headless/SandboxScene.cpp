@@ -49,10 +49,11 @@ void registerSandboxScreen() {
         "SandboxScene",
         {.open = [] { qe::Director::getInstance().replaceScene(SandboxScene::createScene()); },
          .push = [] { qe::Director::getInstance().pushScene(SandboxScene::createScene()); },
-         .layer = [] {
-             if (auto* scene = qe::Director::getInstance().getRunningScene())
-                 scene->addChild(SandboxScene::create(), 10);
-         }});
+         .layer =
+             [] {
+                 if (auto* scene = qe::Director::getInstance().getRunningScene())
+                     scene->addChild(SandboxScene::create(), 10);
+             }});
 }
 
 }  // namespace qm::headless

@@ -12,12 +12,12 @@ namespace qm::headless {
 // tappable badge that counts taps and a spinning marker, enough to exercise input,
 // actions and the dump.
 class SandboxScene : public qe::Layer {
-public:
+  public:
     static qe::Scene* createScene();
     static SandboxScene* create() { return qe::createAutoreleased<SandboxScene>(); }
     bool init() override;
 
-private:
+  private:
     qe::Label* counter_ = nullptr;
     int taps_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/headless/SceneDump.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
@@ -17,19 +18,25 @@ struct NodeWriter {
     JsonWriter& json;
     std::unordered_map<const Node*, int> ids;
 
-    void visit(const Node* node, bool parentVisible) {
+    std::vector<std::pair<const Node*, bool>> order;  // draw order, with effective visibility
+
+    void collect(const Node* node, bool parentVisible) {
         auto children = node->sortedChildren();
         size_t i = 0;
         bool visible = parentVisible && node->isVisible();
         for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-            visit(children[i], visible);
-        write(node, visible);
-        for (; i < children.size(); ++i) visit(children[i], visible);
+            collect(children[i], visible);
+        ids[node] = static_cast<int>(order.size()) + 1;
+        order.emplace_back(node, visible);
+        for (; i < children.size(); ++i) collect(children[i], visible);
+    }
+
+    void writeAll() {
+        for (auto [node, visible] : order) write(node, visible);
     }
 
     void write(const Node* node, bool visible) {
-        int id = static_cast<int>(ids.size()) + 1;
-        ids[node] = id;
+        int id = ids[node];
         auto parent = ids.find(node->getParent());
         qe::Rect box = node->getWorldBoundingBox();
         json.beginObject();
@@ -76,10 +83,12 @@ void writeNodes(JsonWriter& json) {
     json.beginArray();
     qe::Scene* scene = qe::Director::getInstance().getRunningScene();
     // During a transition the scene being entered is the one a script acts on next.
-    if (auto* transition = dynamic_cast<qe::TransitionScene*>(scene)) scene = transition->getInScene();
+    if (auto* transition = dynamic_cast<qe::TransitionScene*>(scene))
+        scene = transition->getInScene();
     if (scene) {
         NodeWriter writer{json, {}};
-        writer.visit(scene, true);
+        writer.collect(scene, true);
+        writer.writeAll();
     }
     json.endArray();
 }

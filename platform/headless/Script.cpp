@@ -16,12 +16,24 @@ struct Spec {
 };
 
 constexpr Spec kCommands[] = {
-    {"wait", Kind::Wait},         {"frames", Kind::Frames},   {"tap", Kind::Tap},
-    {"down", Kind::Down},         {"move", Kind::Move},       {"up", Kind::Up},
-    {"drag", Kind::Drag},         {"back", Kind::Back},       {"background", Kind::Background},
-    {"foreground", Kind::Foreground}, {"ads", Kind::AdsAvailable}, {"set", Kind::Set},
-    {"store", Kind::Store},       {"open", Kind::Open},       {"push", Kind::Push},
-    {"layer", Kind::Layer},       {"dump", Kind::Dump},       {"shot", Kind::Shot},
+    {"wait", Kind::Wait},
+    {"frames", Kind::Frames},
+    {"tap", Kind::Tap},
+    {"down", Kind::Down},
+    {"move", Kind::Move},
+    {"up", Kind::Up},
+    {"drag", Kind::Drag},
+    {"back", Kind::Back},
+    {"background", Kind::Background},
+    {"foreground", Kind::Foreground},
+    {"ads", Kind::AdsAvailable},
+    {"set", Kind::Set},
+    {"store", Kind::Store},
+    {"open", Kind::Open},
+    {"push", Kind::Push},
+    {"layer", Kind::Layer},
+    {"dump", Kind::Dump},
+    {"shot", Kind::Shot},
     {"quit", Kind::Quit},
 };
 
@@ -69,7 +81,8 @@ ParseResult parseLine(const std::string& text, int lineNumber) {
     switch (c.kind) {
         case Kind::Wait:
             if (auto e = expectArgs(1, "wait SECONDS")) return *e;
-            if (!numbers(1) || c.numbers[0] < 0) return fail("wait needs a non-negative number of seconds");
+            if (!numbers(1) || c.numbers[0] < 0)
+                return fail("wait needs a non-negative number of seconds");
             break;
         case Kind::Frames:
             if (auto e = expectArgs(1, "frames N")) return *e;
@@ -107,7 +120,8 @@ ParseResult parseLine(const std::string& text, int lineNumber) {
             break;
         case Kind::Set:
         case Kind::Store:
-            if (auto e = expectArgs(2, c.kind == Kind::Set ? "set GLOBAL VALUE" : "store KEY VALUE"))
+            if (auto e =
+                    expectArgs(2, c.kind == Kind::Set ? "set GLOBAL VALUE" : "store KEY VALUE"))
                 return *e;
             c.name = words[1];
             c.value = words[2];

@@ -9,8 +9,26 @@ namespace qm::headless {
 // One line of a driver script. Coordinates are in the 768 x 1024 view (y up).
 struct Command {
     enum class Kind {
-        Wait, Frames, Tap, Down, Move, Up, Drag, Back, Background, Foreground, AdsAvailable,
-        AdsNext, Set, Store, Open, Push, Layer, Dump, Shot, Quit
+        Wait,
+        Frames,
+        Tap,
+        Down,
+        Move,
+        Up,
+        Drag,
+        Back,
+        Background,
+        Foreground,
+        AdsAvailable,
+        AdsNext,
+        Set,
+        Store,
+        Open,
+        Push,
+        Layer,
+        Dump,
+        Shot,
+        Quit
     };
     Kind kind;
     int line = 0;

@@ -1,12 +1,14 @@
 #include "platform/headless/Start.h"
 
 #include "engine/device/UserDefault.h"
+#include "engine/render/FontCache.h"
 #include "engine/runtime/Director.h"
 #include "platform/headless/SandboxScene.h"
 
 namespace qm::headless {
 
 void startGame() {
+    qe::FontCache::getInstance().setAlias("calibrib.ttf", "fonts/Carlito-Bold.ttf");
     registerSandboxScreen();
     qe::Director::getInstance().runWithScene(SandboxScene::createScene());
 }
@@ -16,6 +18,8 @@ void enterBackground() {
     qe::UserDefault::getInstance().onEnterBackground();
 }
 
-void enterForeground() { qe::Director::getInstance().startAnimation(); }
+void enterForeground() {
+    qe::Director::getInstance().startAnimation();
+}
 
 }  // namespace qm::headless

@@ -23,8 +23,10 @@ int main(int argc, char** argv) {
         if (arg == "--assets" || arg == "--store" || arg == "--seed") {
             const char* v = next();
             if (!v) return usage();
-            if (arg == "--assets") options.assetRoot = v;
-            else if (arg == "--store") options.storePath = v;
+            if (arg == "--assets")
+                options.assetRoot = v;
+            else if (arg == "--store")
+                options.storePath = v;
             else {
                 char* end = nullptr;
                 options.seed = std::strtoull(v, &end, 10);

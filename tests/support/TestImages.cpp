@@ -79,6 +79,10 @@ TempAssets::TempAssets() {
             ("quillmere-assets-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(root_ / "images");
     previousRoot_ = FileUtils::getInstance().getAssetRoot();
+    // Labels need the bundled font wherever the asset root points.
+    std::filesystem::create_directories(root_ / "fonts");
+    std::filesystem::copy_file(std::filesystem::path(previousRoot_) / "fonts" / "Carlito-Bold.ttf",
+                               root_ / "fonts" / "Carlito-Bold.ttf");
     FileUtils::getInstance().setAssetRoot(root_.string());
     TextureCache::getInstance().removeAllTextures();
 }

@@ -11,8 +11,8 @@ namespace qe::test {
 void writeSolidPng(const std::filesystem::path& path, int width, int height,
                    uint32_t rgba = 0xFFFFFFFF);
 
-// A fresh asset root under the system temp folder with images/ of the given sizes,
-// made current in FileUtils for the lifetime of the object.
+// A fresh asset root under the system temp folder with images/ of the given sizes and
+// the bundled font, made current in FileUtils for the lifetime of the object.
 class TempAssets {
   public:
     TempAssets();
