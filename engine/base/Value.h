@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -78,6 +77,7 @@ class Value {
 
 // A dictionary keeps its entries in insertion (file) order, so a written file is
 // byte-identical to what was read or built; look-up by key is a hash probe.
+// Up to 2^32 - 1 entries.
 class ValueMap {
   public:
     using Entry = std::pair<std::string, Value>;
@@ -106,9 +106,18 @@ class ValueMap {
     bool operator==(const ValueMap& o) const { return entries_ == o.entries_; }
 
   private:
+    // Open addressing over entry numbers rather than views into the keys: growing,
+    // copying or moving entries_ leaves it valid, and an insertion allocates nothing.
+    struct Slot {
+        uint32_t entry;  // kFree when unused
+        uint32_t hash;   // low bits of the key's hash, compared before the key
+    };
+    static constexpr uint32_t kFree = UINT32_MAX;
+
     std::vector<Entry> entries_;
-    std::unordered_map<std::string_view, size_t> index_;  // views into entries_' keys
+    std::vector<Slot> index_;  // a power of two, at least twice entries_.capacity()
     void rebuildIndex();
+    size_t slotOf(std::string_view key, size_t hash) const;
 };
 
 const char* typeName(Value::Type t);
