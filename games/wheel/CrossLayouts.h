@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace qm {
@@ -36,7 +37,7 @@ extern const std::array<CrossLayout, kCrossLayoutCount> kCrossLayouts;
 // The layout of a level index; nullptr outside 0 … 370 (such a level places nothing).
 inline const CrossLayout* crossLayoutFor(int levelIndex) {
     if (levelIndex < 0 || levelIndex >= kCrossLayoutCount) return nullptr;
-    return &kCrossLayouts[static_cast<size_t>(levelIndex)];
+    return &kCrossLayouts[static_cast<std::size_t>(levelIndex)];
 }
 
 inline int crossGridColumnsFor(int levelIndex) {
