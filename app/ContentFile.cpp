@@ -23,7 +23,7 @@ bool ContentCheck::fail(std::string path, std::string reason) {
 
 const qe::ValueMap* ContentCheck::dictionary(const qe::Value& value, const std::string& path) {
     if (value.isDictionary()) return &value.asDictionary();
-    fail(path, std::string("is a ") + qe::typeName(value.type()) + ", not a dictionary");
+    fail(path, std::string("is of type ") + qe::typeName(value.type()) + ", not a dictionary");
     return nullptr;
 }
 
@@ -46,7 +46,7 @@ const std::string* ContentCheck::string(const qe::ValueMap& parent, const std::s
     }
     if (!v->isString()) {
         fail(joinPath(path, key),
-             std::string("is a ") + qe::typeName(v->type()) + ", not a string");
+             std::string("is of type ") + qe::typeName(v->type()) + ", not a string");
         return nullptr;
     }
     return &v->asString();
@@ -60,7 +60,10 @@ bool ContentCheck::numberedStrings(const qe::ValueMap& map, std::string_view pre
     for (int i = 0; i < static_cast<int>(map.size()); ++i) {
         key.resize(prefix.size());
         key += std::to_string(first + i);
-        const qe::Value* v = map.find(key);
+        // Files list their keys in order, so the i-th entry is the one asked for; a
+        // reordered file falls back to the hash look-up.
+        const auto entry = map.begin() + i;
+        const qe::Value* v = entry->first == key ? &entry->second : map.find(key);
         if (!v) {
             // With as many entries as keys expected, some other key is out of place.
             return fail(joinPath(path, key),
@@ -70,7 +73,7 @@ bool ContentCheck::numberedStrings(const qe::ValueMap& map, std::string_view pre
         }
         if (!v->isString()) {
             return fail(joinPath(path, key),
-                        std::string("is a ") + qe::typeName(v->type()) + ", not a string");
+                        std::string("is of type ") + qe::typeName(v->type()) + ", not a string");
         }
         out.push_back(v->asString());
     }
