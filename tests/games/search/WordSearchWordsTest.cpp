@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include "app/ContentTestSupport.h"
@@ -107,6 +108,76 @@ TEST(WordSearchWords, ShippedListsKeepTheContentRules) {
                                            ->asDictionary()
                                            .find("item_0")
                                            ->asString());
+}
+
+// Hides `words` the way the puzzle generator does: random start and direction, no
+// shared cells, a fresh grid after 5000 collisions of one word. Returns the number of
+// fresh grids needed, or -1 when even 100 were not enough.
+int restartsToHide(const std::vector<std::string>& words, int size, std::mt19937& rng) {
+    constexpr int kSteps[8][2] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
+                                  {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+    for (int restart = 0; restart < 100; ++restart) {
+        std::vector<std::vector<bool>> taken(size, std::vector<bool>(size, false));
+        bool placedAll = true;
+        for (const auto& w : words) {
+            int collisions = 0;
+            bool placed = false;
+            while (!placed && collisions < 5000) {
+                const int r0 = static_cast<int>(rng() % size), c0 = static_cast<int>(rng() % size);
+                const auto& step = kSteps[rng() % 8];
+                bool fits = true;
+                for (int i = 0; i < static_cast<int>(w.size()) && fits; ++i) {
+                    const int r = r0 + step[0] * i, c = c0 + step[1] * i;
+                    if (r < 0 || c < 0 || r >= size || c >= size) {
+                        fits = false;
+                    } else if (taken[r][c]) {
+                        fits = false;
+                        ++collisions;
+                    }
+                }
+                if (!fits) continue;
+                for (int i = 0; i < static_cast<int>(w.size()); ++i) {
+                    taken[r0 + step[0] * i][c0 + step[1] * i] = true;
+                }
+                placed = true;
+            }
+            if (!placed) {
+                placedAll = false;
+                break;
+            }
+        }
+        if (placedAll) return restart;
+    }
+    return -1;
+}
+
+// The longest words a level can draw still fit its grid without the generator going
+// round in circles.
+TEST(WordSearchWords, LongestDrawsFitTheirGrids) {
+    struct Grid {
+        int size;
+        std::vector<int> groups;  // group of words 0, 1, 2, …
+    };
+    const Grid grids[] = {{6, {1, 2, 2, 2, 3, 3}},
+                          {7, {1, 2, 2, 2, 3, 3}},
+                          {8, {1, 2, 2, 3, 3, 4}},
+                          {9, {1, 2, 2, 2, 3, 3, 4, 4, 5}}};
+    std::mt19937 rng(7);
+    for (int c = 0; c < kWordSearchCategories; ++c) {
+        for (const auto& grid : grids) {
+            std::vector<std::vector<std::string>> longest(kWordSearchGroups + 1);
+            for (int g = 1; g <= kWordSearchGroups; ++g) {
+                longest[g] = shipped().categories[c].groups[g - 1];
+                std::stable_sort(longest[g].begin(), longest[g].end(),
+                                 [](const auto& a, const auto& b) { return a.size() > b.size(); });
+            }
+            std::vector<std::string> words;
+            std::vector<size_t> used(kWordSearchGroups + 1, 0);
+            for (int g : grid.groups) words.push_back(longest[g][used[g]++]);
+            EXPECT_GE(restartsToHide(words, grid.size, rng), 0)
+                << "category " << c << ", grid " << grid.size;
+        }
+    }
 }
 
 }  // namespace
