@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/base/Log.h"
 #include "engine/device/FileUtils.h"
 #include "engine/render/TextLayout.h"
@@ -20,8 +22,7 @@ class FontCacheTest : public testing::Test {
   protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() /
-                ("quillmere-fonts-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ("quillmere-fonts-" + std::to_string(::getpid()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root_ / "fonts");
         fs::path bundled = fs::path(QM_SOURCE_ASSETS) / FontCache::kFallbackFont;

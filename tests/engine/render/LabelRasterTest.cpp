@@ -153,7 +153,7 @@ TEST(LabelRasterTest, ShadowIsTheTextMovedByItsOffsetUnderneath) {
                 ASSERT_NEAR(p.a, alpha, 2) << "pixel " << x << ", " << y;
                 if (alpha < 64) continue;
                 // White text over black shadow: the grey level is the text's share.
-                ASSERT_NEAR(p.r, 255 * t / alpha, 3) << "pixel " << x << ", " << y;
+                ASSERT_NEAR(p.r, 255.0 * t / alpha, 3) << "pixel " << x << ", " << y;
                 shadowOnly += t == 0 && s == 255;
                 mixed += t > 30 && t < 220 && s == 255;
             }
