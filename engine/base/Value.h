@@ -17,7 +17,7 @@ using ValueVector = std::vector<Value>;
 
 // A property-list value: dictionary, array, string, integer, real, bool, data, date.
 class Value {
-public:
+  public:
     enum class Type { Null, Bool, Integer, Real, String, Data, Date, Array, Dictionary };
 
     // A date as its ISO 8601 text ("2026-12-22T10:00:00Z"), kept verbatim.
@@ -45,10 +45,14 @@ public:
     bool isInteger() const { return type() == Type::Integer; }
     bool isReal() const { return type() == Type::Real; }
     bool isString() const { return type() == Type::String; }
+    bool isData() const { return type() == Type::Data; }
+    bool isDate() const { return type() == Type::Date; }
     bool isArray() const { return type() == Type::Array; }
     bool isDictionary() const { return type() == Type::Dictionary; }
 
     // Typed access; asserts the type (check with isX() first on untrusted input).
+    // The mutable container accessors first copy a container shared with another
+    // Value; the reference they return is valid until this Value is copied or changed.
     bool asBool() const;
     int64_t asInteger() const;
     double asReal() const;
@@ -60,9 +64,11 @@ public:
     const ValueMap& asDictionary() const;
     ValueMap& asDictionary();
 
+    // Deep comparison; dictionaries compare their entries in order, since the order is
+    // part of what a written file holds.
     bool operator==(const Value& o) const;
 
-private:
+  private:
     // Containers are shared so that copying a loaded dictionary into a global is cheap;
     // the mutable accessors copy on write.
     std::variant<std::monostate, bool, int64_t, double, std::string, Data, Date,
@@ -73,7 +79,7 @@ private:
 // A dictionary keeps its entries in insertion (file) order, so a written file is
 // byte-identical to what was read or built; look-up by key is a hash probe.
 class ValueMap {
-public:
+  public:
     using Entry = std::pair<std::string, Value>;
 
     ValueMap();
@@ -96,7 +102,10 @@ public:
     std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
     std::vector<Entry>::const_iterator end() const { return entries_.end(); }
 
-private:
+    // Same entries in the same order.
+    bool operator==(const ValueMap& o) const { return entries_ == o.entries_; }
+
+  private:
     std::vector<Entry> entries_;
     std::unordered_map<std::string_view, size_t> index_;  // views into entries_' keys
     void rebuildIndex();
