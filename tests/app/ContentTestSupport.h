@@ -3,6 +3,8 @@
 // Helpers shared by the content tests: the shipped assets are loaded once per test
 // binary, and one value can be edited to show how a loader reports a bad file.
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <functional>
 #include <map>
@@ -42,6 +44,7 @@ inline std::set<std::string> blocklist() {
     while (std::getline(in, line)) {
         if (!line.empty() && line[0] != '#') words.insert(line);
     }
+    if (words.empty()) ADD_FAILURE() << "tools/data/blocklist.txt is missing or empty";
     return words;
 }
 

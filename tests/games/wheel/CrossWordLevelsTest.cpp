@@ -156,6 +156,18 @@ TEST(CrossWordLevels, FixedLayoutsAreKept) {
     EXPECT_EQ(w[2][0], w[0][2]);
 }
 
+TEST(CrossWordLevels, WordCountsGrowAlongTheTable) {
+    const auto& levels = shipped().levels;
+    EXPECT_EQ(levels[0].words.size(), 3u);
+    EXPECT_EQ(levels[99].words.size(), 11u);
+    EXPECT_EQ(levels[100].words.size(), 7u);
+    EXPECT_EQ(levels[369].words.size(), 14u);
+    for (int i = 1; i < kCrossLayoutCount - 1; ++i) {
+        if (i == kCrossWideGridFirstLevel) continue;
+        EXPECT_GE(levels[i].words.size(), levels[i - 1].words.size()) << "lvl_" << i + 1;
+    }
+}
+
 TEST(CrossWordLevels, ShippedLevelsFormProperCrosswords) {
     const auto blocked = test::blocklist();
     std::set<std::string> multisets;

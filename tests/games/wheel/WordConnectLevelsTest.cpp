@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "app/ContentTestSupport.h"
+#include "engine/base/Log.h"
 
 namespace qm {
 namespace {
@@ -77,6 +79,37 @@ TEST(WordConnectLevels, ReportsTheKeyPathOfABadFile) {
         EXPECT_EQ(result.error.message().rfind(c.message, 0), 0u)
             << c.what << ": " << result.error.message();
     }
+}
+
+// A bad or missing file reaches the game as an empty result and one log line.
+TEST(WordConnectLevels, LoadingABadFileLogsOneLine) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "qm-content-test";
+    fs::create_directories(root / "data");
+    qe::Value bad = shippedPlist("Word_Data.plist");
+    dictionaryAt(bad, {"Word_9_9", "Word"}).set("Word_1", "ZZZ");
+    ASSERT_TRUE(qe::writePlistFile((root / "data" / "Word_Data.plist").string(), bad));
+    auto& files = qe::FileUtils::getInstance();
+    const std::string shippedRoot = files.getAssetRoot();
+    std::vector<std::string> lines;
+    qe::setLogSink([&](qe::LogLevel, const std::string& m) { lines.push_back(m); });
+
+    files.setAssetRoot(root.string());
+    const auto result = loadWordConnectLevels();
+    files.setAssetRoot((root / "empty").string());
+    const auto missing = loadWordConnectLevels();
+
+    files.setAssetRoot(shippedRoot);
+    qe::resetLogSink();
+    fs::remove_all(root);
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(missing.ok());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(
+        lines[0].rfind("Word_Data.plist: Word_9_9/Word/Word_1: letter 'Z' is not on the wheel", 0),
+        0u)
+        << lines[0];
+    EXPECT_EQ(lines[1], "Word_Data.plist: not found in the assets");
 }
 
 TEST(WordConnectLevels, ShippedLevelsKeepTheContentRules) {
