@@ -244,10 +244,7 @@ class Reader {
                 if (convertDocument(doc, root)) result.value = std::move(root);
             }
         }
-        if (!result.ok()) {
-            result.error = std::move(error_);
-            logError(result.error.message());
-        }
+        if (!result.ok()) result.error = std::move(error_);
         return result;
     }
 
@@ -673,7 +670,6 @@ PlistResult readPlistFile(const std::string& path) {
         PlistResult result;
         result.error.file = path;
         result.error.reason = why;
-        logError(result.error.message());
         return result;
     }
     // NOTE: a file changed between the two reads gives a wrong line number, never more.
