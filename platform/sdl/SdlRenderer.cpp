@@ -26,6 +26,11 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
     : renderer_(renderer), design_(design) {
     SDL_assert(renderer_);
+    // Smooth sampling costs the software renderer's turned copies about 2.5x their time;
+    // there, sampling the nearest texel keeps full frames within 1/60 s.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        scaleMode_ = SDL_ScaleModeNearest;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -111,7 +116,7 @@ bool SdlRenderer::uploadImage(CachedTexture& entry, const Texture& texture) {
         entry.height = image.height;
         entry.blend = SDL_BLENDMODE_BLEND;
         SDL_SetTextureBlendMode(entry.texture, entry.blend);
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(entry.texture, scaleMode_);
     }
     SDL_UpdateTexture(entry.texture, nullptr, image.pixels.data(), image.width * 4);
     ++uploads_;
@@ -134,7 +139,7 @@ bool SdlRenderer::loadFile(CachedTexture& entry, const Texture& texture) {
     }
     entry.blend = SDL_BLENDMODE_BLEND;
     SDL_SetTextureBlendMode(entry.texture, entry.blend);
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(entry.texture, scaleMode_);
     ++uploads_;
     return true;
 }

@@ -71,6 +71,7 @@ class SdlRenderer {
 
     SDL_Renderer* renderer_;
     Size design_;
+    SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
     float scaleX_ = 1, scaleY_ = 1;
     int outputWidth_ = 0, outputHeight_ = 0;
     // Pixel rectangles, each already intersected with the one below; w or h 0 = empty.
