@@ -35,4 +35,12 @@ ContentResult<WordConnectLevels> parseWordConnectLevels(const qe::Value& root);
 // Reads "Word_Data.plist" through FileUtils; logs one line on failure.
 ContentResult<WordConnectLevels> loadWordConnectLevels();
 
+// The "Word_<episode + 1>_<level + 1>" key of a level (0-based arguments).
+std::string wordConnectLevelKey(int episode, int level);
+// One level for the screens, checked as above on its own, so that one bad level leaves
+// the others playable. The file is read once and kept (read again when it changes on
+// disk). A missing or bad level logs one line naming its key and returns no value:
+// "Word_Data.plist: Word_3_5/Word/Word_2: letter 'Q' is not on the wheel \"TEARS\"".
+ContentResult<WordConnectLevel> loadWordConnectLevel(int episode, int level);
+
 }  // namespace qm

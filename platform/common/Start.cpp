@@ -1,5 +1,6 @@
 #include "platform/common/Start.h"
 
+#include "app/AppDelegate.h"
 #include "engine/device/UserDefault.h"
 #include "engine/render/FontCache.h"
 #include "engine/runtime/Director.h"
@@ -10,7 +11,9 @@ namespace qm::host {
 void startGame() {
     qe::FontCache::getInstance().setAlias("calibrib.ttf", "fonts/Carlito-Bold.ttf");
     registerSandboxScreen();
-    qe::Director::getInstance().runWithScene(SandboxScene::createScene());
+    // Until the launch screen is written, the game's screens open over the sandbox.
+    if (!AppDelegate::applicationDidFinishLaunching())
+        qe::Director::getInstance().runWithScene(SandboxScene::createScene());
 }
 
 void enterBackground() {

@@ -1,0 +1,273 @@
+#include "games/wheel/LevelComplete.h"
+
+#include <cassert>
+#include <climits>
+#include <cstdio>
+#include <utility>
+
+#include "app/ButtonPress.h"
+#include "app/ScreenLinks.h"
+#include "app/globals.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/device/AudioEngine.h"
+#include "engine/device/UserDefault.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "services/PluginBridge.h"
+#include "services/RewardedVideo.h"
+
+namespace qm {
+
+namespace {
+
+constexpr VideoRate kWordConnectVideo[] = {
+    {{2, 2}, 15},
+    {{3, 3}, 12},
+    {{0, INT_MAX}, 9},
+};
+constexpr MultiplierLabel kWordConnectLabels[] = {
+    {{3, 3}, "4X"},
+    {{2, 2}, "5X"},
+    {{0, INT_MAX}, "3X"},
+};
+constexpr VideoRate kWordCrossVideo[] = {
+    {{3, 3}, 10},
+    {{0, 5}, 8},
+    {{6, 7}, 6},
+    {{0, INT_MAX}, 4},
+};
+// With 6 or 7 words the label says "2X" although a watched video pays 6 per word.
+constexpr MultiplierLabel kWordCrossLabels[] = {
+    {{3, 3}, "5X"},
+    {{6, INT_MAX}, "2X"},
+    {{0, INT_MAX}, "4X"},
+};
+constexpr LevelRewardTable kWordConnect{3, kWordConnectVideo, kWordConnectLabels};
+constexpr LevelRewardTable kWordCross{2, kWordCrossVideo, kWordCrossLabels};
+
+bool covers(AnswerCountRange range, int answers) {
+    return answers >= range.from && answers <= range.to;
+}
+
+constexpr const char* kCoinKey = "globleCoin";
+constexpr const char* kRateUsKey = "FirstTimeRateUs";
+constexpr const char* kRateUsScreen = "RateUsPopup";
+// Every third level may ask for a rating.
+constexpr int kRateUsEvery = 3;
+
+constexpr const char* kFont = "calibrib.ttf";
+constexpr qe::Vec2 kCentre{384, 512};
+constexpr const char* kBlocker = "bg_blank.png";
+constexpr qe::Vec2 kBannerPosition{384, 830};
+constexpr const char* kBannerFrameFormat = "level_clear_ani%d.png";
+constexpr int kBannerFrames = 9;
+constexpr float kBannerFrameSeconds = 0.05f;
+constexpr float kBannerGrow = 1.05f;
+constexpr float kBannerBreathSeconds = 1.5f;
+constexpr const char* kCoinImage = "coin_win.png";
+constexpr qe::Vec2 kCoinPosition{334, 570};
+constexpr qe::Vec2 kAmountPosition{414, 570};
+constexpr float kAmountFontSize = 100;
+constexpr const char* kVideoButtonImage = "get_coin_with_video_button.png";
+constexpr qe::Vec2 kVideoButtonPosition{384, 380};
+constexpr qe::Vec2 kMultiplierPosition{146, 51};  // in the video button
+constexpr float kMultiplierFontSize = 55;
+constexpr qe::Color3B kMultiplierColour{193, 6, 6};
+constexpr const char* kContinueImage = "level_c_continue_btn.png";
+constexpr qe::Vec2 kContinuePosition{384, 220};
+constexpr float kPressGrow = 1.1f;
+constexpr float kPressStepSeconds = 0.2f;
+
+qe::Vec2 standardScale() {
+    return {1, Scale_XY};
+}
+
+std::string bannerFrame(int frame) {
+    char name[40];
+    std::snprintf(name, sizeof name, kBannerFrameFormat, frame);
+    return name;
+}
+
+void pulse(qe::Node* button) {
+    const qe::Vec2 rest = standardScale();
+    button->runAction(qe::Sequence::create(
+        qe::ScaleTo::create(kPressStepSeconds, rest.x * kPressGrow, rest.y * kPressGrow),
+        qe::ScaleTo::create(kPressStepSeconds, rest.x, rest.y)));
+}
+
+}  // namespace
+
+const LevelRewardTable& wordConnectRewards() {
+    return kWordConnect;
+}
+
+const LevelRewardTable& wordCrossRewards() {
+    return kWordCross;
+}
+
+int baseReward(const LevelRewardTable& table, int answers) {
+    return table.baseCoinsPerAnswer * answers;
+}
+
+int videoReward(const LevelRewardTable& table, int answers) {
+    for (const VideoRate& rate : table.videoRates)
+        if (covers(rate.answers, answers)) return rate.coinsPerAnswer * answers;
+    assert(false && "the last row of a reward table takes every count");
+    return baseReward(table, answers);
+}
+
+std::string multiplierLabel(const LevelRewardTable& table, int answers) {
+    for (const MultiplierLabel& label : table.labels)
+        if (covers(label.answers, answers)) return label.text;
+    assert(false && "the last row of a label table takes every count");
+    return {};
+}
+
+LevelComplete::LevelComplete(qe::Node* layer, LevelCompleteDef def)
+    : layer_(layer), def_(std::move(def)) {
+    assert(layer_ && def_.rewards && def_.leave && "a level end needs its screen and its way out");
+}
+
+void LevelComplete::lvlComFun() {
+    if (isShowing()) return;
+    def_.setTouchEnabled(true);
+    qe::AudioEngine::playEffect("level_complete.mp3");
+    const qe::Vec2 rest = standardScale();
+
+    qe::MenuItemImage* blocker = qe::MenuItemImage::create(kBlocker, "", nullptr);
+    blocker->setPosition(kCentre);
+    layer_->addChild(qe::Menu::create({blocker}), kBlockerZ);
+
+    qe::Sprite* banner = qe::Sprite::create(bannerFrame(1));
+    banner->setPosition(kBannerPosition);
+    banner->setScale(rest.x, rest.y);
+    layer_->addChild(banner, kBannerZ);
+    if (def_.effect) def_.effect->resetSystem();
+    qe::Animation frames;
+    frames.delayPerFrame = kBannerFrameSeconds;
+    for (int i = 1; i <= kBannerFrames; ++i) frames.frames.push_back(bannerFrame(i));
+    banner->runAction(qe::RepeatForever::create(qe::Animate::create(frames)));
+    banner->runAction(qe::RepeatForever::create(qe::Sequence::create(
+        qe::ScaleTo::create(kBannerBreathSeconds, rest.x * kBannerGrow, rest.y * kBannerGrow),
+        qe::ScaleTo::create(kBannerBreathSeconds, rest.x, rest.y))));
+
+    qe::Sprite* coin = qe::Sprite::create(kCoinImage);
+    coin->setPosition(kCoinPosition);
+    coin->setScale(rest.x, rest.y);
+    layer_->addChild(coin, kCoinZ);
+    qe::Label* amount = qe::Label::createWithTTF(
+        std::to_string(baseReward(*def_.rewards, def_.answers)), kFont, kAmountFontSize);
+    amount->setColor(qe::Color3B::kWhite);
+    amount->setAnchorPoint({0, 0.5f});
+    amount->setPosition(kAmountPosition);
+    amount->setScale(rest.x, rest.y);
+    layer_->addChild(amount, kCoinZ);
+
+    const bool videoReady = PluginBridge::isRewardedVideoAvailable();
+    videoButton_ = qe::MenuItemImage::create(kVideoButtonImage, "", [this, videoReady](qe::Ref*) {
+        if (videoReady)
+            lvlComExtraCoinFun();
+        else
+            funGOContinue1();
+    });
+    videoButton_->setPosition(kVideoButtonPosition);
+    videoButton_->setScale(rest.x, rest.y);
+    qe::Label* multiplier = qe::Label::createWithTTF(multiplierLabel(*def_.rewards, def_.answers),
+                                                     kFont, kMultiplierFontSize);
+    multiplier->setColor(kMultiplierColour);
+    multiplier->setPosition(kMultiplierPosition);
+    videoButton_->addChild(multiplier);
+
+    continueButton_ =
+        qe::MenuItemImage::create(kContinueImage, "", [this](qe::Ref*) { funGOContinue(); });
+    continueButton_->setPosition(kContinuePosition);
+    continueButton_->setScale(rest.x, rest.y);
+
+    menu_ = qe::Menu::create({videoButton_, continueButton_});
+    layer_->addChild(menu_, kButtonsZ);
+    def_.setBackKeyEnabled(false);
+}
+
+void LevelComplete::funGOContinue() {
+    payBase(continueButton_);
+}
+
+void LevelComplete::funGOContinue1() {
+    payBase(videoButton_);
+}
+
+void LevelComplete::payBase(qe::Node* pressed) {
+    if (decided_) return;
+    decided_ = true;
+    menu_->setEnabled(false);
+    clickedSound();
+    def_.setBackKeyEnabled(true);
+    def_.setTouchEnabled(false);
+    pay(baseReward(*def_.rewards, def_.answers));
+    pulse(pressed);
+    leaveSoon();
+}
+
+void LevelComplete::lvlComExtraCoinFun() {
+    if (decided_) return;
+    decided_ = true;
+    menu_->setEnabled(false);
+    clickedSound();
+    def_.setBackKeyEnabled(false);
+    pulse(videoButton_);
+    RewardedVideoRequest request;
+    request.pollKey = kVideoPollKey;
+    request.onReward = [this] {
+        pay(videoReward(*def_.rewards, def_.answers));
+        qe::AudioEngine::playEffect("collect.mp3");
+        leaveSoon();
+    };
+    request.onNoReward = [this] {
+        pay(baseReward(*def_.rewards, def_.answers));
+        leaveSoon();
+    };
+    if (!requestRewardedVideo(layer_, std::move(request))) {
+        pay(baseReward(*def_.rewards, def_.answers));
+        leaveSoon();
+    }
+}
+
+void LevelComplete::pay(int coins) {
+    qe::UserDefault& store = qe::UserDefault::getInstance();
+    store.setIntegerForKey(kCoinKey, store.getIntegerForKey(kCoinKey) + coins);
+    if (def_.refreshCoins) def_.refreshCoins();
+}
+
+void LevelComplete::leaveSoon() {
+    layer_->scheduleOnce([this](float) { sceneReplaceFun(); }, kLeaveDelay, "sceneReplaceFun");
+}
+
+void LevelComplete::sceneReplaceFun() {
+    if (def_.counter % kRateUsEvery == 0 &&
+        !qe::UserDefault::getInstance().getBoolForKey(kRateUsKey)) {
+        layer_->scheduleOnce(
+            [this](float) {
+                qe::UserDefault::getInstance().setBoolForKey(kRateUsKey, true);
+                if (layerScreen(kRateUsScreen))
+                    waitForRateUs();
+                else
+                    def_.leave();
+            },
+            kRateUsDelay, "rateUs");
+        return;
+    }
+    def_.leave();
+}
+
+void LevelComplete::waitForRateUs() {
+    layer_->schedule(
+        [this](float) {
+            if (isRateUsPopup) return;
+            layer_->unschedule("rateUsClosed");
+            def_.leave();
+        },
+        0, "rateUsClosed");
+}
+
+}  // namespace qm
