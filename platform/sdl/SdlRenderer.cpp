@@ -114,6 +114,7 @@ bool SdlRenderer::uploadImage(CachedTexture& entry, const Texture& texture) {
         }
         entry.width = image.width;
         entry.height = image.height;
+        entry.mod = {255, 255, 255, 255};
         entry.blend = SDL_BLENDMODE_BLEND;
         SDL_SetTextureBlendMode(entry.texture, entry.blend);
         SDL_SetTextureScaleMode(entry.texture, scaleMode_);
@@ -166,9 +167,9 @@ float length(SDL_FPoint a) {
     return std::sqrt(dot(a, a));
 }
 
-// SDL 2's software triangle filler multiplies texel coordinates by the triangle's doubled
-// area in 1/2-pixel fixed point, in 32 bits: area x texel must stay below 2^31 / 8. Half
-// of that leaves room for rounding.
+// SDL 2's software triangle filler textures in 32-bit fixed point: a triangle whose pixel
+// area times its texture's side passes 2^31 / 8 (about 2.7e8) samples wrong texels, and
+// with some vertex orders reads outside the texture. Half of that is the limit here.
 constexpr double kMaxAreaTimesTexel = (double(1u << 31) / 8) / 2;
 
 }  // namespace
@@ -229,7 +230,9 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
         return;
     }
 
-    // Sheared: triangles on an n x n grid, fine enough for the software filler.
+    // Sheared: triangles on an n x n grid, fine enough for the software filler. The vertex
+    // colours carry the tint; where a renderer also applies the texture's modulation to
+    // triangles, the one left by an earlier copy must not tint them twice.
     if (texture.mod.r != 255 || texture.mod.g != 255 || texture.mod.b != 255 ||
         texture.mod.a != 255) {
         SDL_SetTextureColorMod(texture.texture, 255, 255, 255);

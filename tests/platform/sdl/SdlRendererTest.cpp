@@ -63,10 +63,10 @@ class SdlRendererTest : public test::EngineTest {
         scene->addChild(LayerColor::create(kBackground), -1);
         return run(scene);
     }
-    Sprite* sprite(Scene* scene, const char* image, Vec2 at) {
+    Sprite* sprite(Node* parent, const char* image, Vec2 at) {
         Sprite* s = Sprite::create(image);
         s->setPosition(at);
-        scene->addChild(s);
+        parent->addChild(s);
         return s;
     }
 
@@ -169,14 +169,17 @@ TEST_F(SdlRendererTest, ShearedScreenSizedImageIsDrawnWhole) {
     Layer* stretched = Layer::create();
     stretched->setScale(1.2f, 0.8f);
     scene->addChild(stretched);
+    // The same image drawn as a plain copy first, in another tint.
+    sprite(stretched, "board.png", {320, 640})->setColor({0, 0, 0});
     Sprite* board = Sprite::create("board.png");
     board->setPosition(320, 640);  // (384, 512) on the screen
     board->setRotation(20);
+    board->setColor({255, 255, 128});
     stretched->addChild(board);
     render();
 
-    constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
-        kWhite{255, 255, 255, 255};
+    constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 128, 255},
+        kWhite{255, 255, 128, 255};
     // Turned 20 degrees clockwise, then stretched: corners at about (161, 1002),
     // (1027, 792), (607, 22) and (-259, 232); the top edge falls to the right.
     EXPECT_TRUE(near(at(300, 955), kRed));
@@ -185,7 +188,7 @@ TEST_F(SdlRendererTest, ShearedScreenSizedImageIsDrawnWhole) {
     EXPECT_TRUE(near(at(100, 300), kBlue));
     EXPECT_TRUE(near(at(600, 200), kWhite));
     EXPECT_TRUE(near(at(730, 300), kWhite));
-    EXPECT_TRUE(near(at(730, 200), kBackground));
+    EXPECT_TRUE(near(at(730, 200), kBlack)) << "the unturned copy, outside the turned one";
     EXPECT_TRUE(near(at(5, 1019), kBackground));
 }
 
