@@ -167,6 +167,15 @@ float length(SDL_FPoint a) {
     return std::sqrt(dot(a, a));
 }
 
+// The upright rectangle spanned by two corners, its edges on the nearest pixel edges.
+// SDL's software renderer truncates a rectangle's position and size separately, which
+// opens one-pixel gaps between neighbours; whole numbers pass through unchanged.
+SDL_FRect snappedRect(SDL_FPoint a, SDL_FPoint b) {
+    float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+    float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // SDL 2's software triangle filler textures in 32-bit fixed point: a triangle whose pixel
 // area times its texture's side passes 2^31 / 8 (about 2.7e8) samples wrong texels, and
 // with some vertex orders reads outside the texture. Half of that is the limit here.
@@ -219,7 +228,7 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
         if (std::fabs(p.across.y) <= kAxisEpsilon * acrossLength) {
             // Unturned (possibly mirrored left-right or upside down).
             if (p.across.x < 0) flip ^= SDL_FLIP_HORIZONTAL;
-            dest = {std::min(o.x, x.x), std::min(o.y, y.y), acrossLength, upLength};
+            dest = snappedRect(o, {x.x, y.y});
         } else {
             SDL_FPoint centre{o.x + (p.across.x + p.up.x) / 2, o.y + (p.across.y + p.up.y) / 2};
             angle = std::atan2(p.across.y, p.across.x) * 180 / std::numbers::pi;
@@ -274,8 +283,7 @@ void SdlRenderer::drawSolid(const DrawCommand& c) {
     const SDL_Color color = vertexColor(c.color);
     if (std::fabs(x.y - o.y) <= kAxisEpsilon && std::fabs(y.x - o.x) <= kAxisEpsilon) {
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_FRect r{std::min(o.x, x.x), std::min(o.y, y.y), std::fabs(x.x - o.x),
-                    std::fabs(y.y - o.y)};
+        SDL_FRect r = snappedRect(o, {x.x, y.y});
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
@@ -315,26 +323,33 @@ void SdlRenderer::drawSegment(const DrawCommand& c) {
         Vec2 at = c.from + along * (static_cast<float>(i) / pieces);
         vertex(at + n);
         vertex(at - n);
-        if (i > 0) {
-            int a = 2 * (i - 1);
-            indices_.insert(indices_.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
-        }
     }
-    // A cap fan: from the body's left corner (+n) round the outside to its right one (-n).
+    // One half of each piece now, the other after the caps: SDL's software renderer turns
+    // two consecutive triangles that make an upright rectangle into a rectangle fill
+    // whose edges it truncates to whole pixels, leaving gaps between the pieces.
+    for (int a = 0; a < 2 * pieces; a += 2) indices_.insert(indices_.end(), {a, a + 1, a + 3});
+    // A cap: the half circle from the body's left corner (+n) round the outside to its
+    // right one (-n), cut across the line into trapezoids. A fan from the end point would
+    // do, but SDL's software filler leaves pixel holes where many thin triangles meet.
+    std::vector<int>& arc = arc_;
     auto cap = [&](Vec2 centre, Vec2 outward, int leftIndex, int rightIndex) {
-        int hub = vertex(centre);
-        int previous = leftIndex;
+        arc.assign(1, leftIndex);
         for (int k = 1; k < steps; ++k) {
             float theta = std::numbers::pi_v<float> * static_cast<float>(k) / steps;
-            int next =
-                vertex(centre + n * std::cos(theta) + outward * (c.radius * std::sin(theta)));
-            indices_.insert(indices_.end(), {hub, previous, next});
-            previous = next;
+            arc.push_back(
+                vertex(centre + n * std::cos(theta) + outward * (c.radius * std::sin(theta))));
         }
-        indices_.insert(indices_.end(), {hub, previous, rightIndex});
+        arc.push_back(rightIndex);
+        int k = 0;
+        for (; k + 1 < steps - k - 1; ++k)
+            indices_.insert(indices_.end(), {arc[k], arc[k + 1], arc[steps - k - 1], arc[k],
+                                             arc[steps - k - 1], arc[steps - k]});
+        if (k + 1 == steps - k - 1)
+            indices_.insert(indices_.end(), {arc[k], arc[k + 1], arc[k + 2]});
     };
     cap(c.to, d, 2 * pieces, 2 * pieces + 1);
     cap(c.from, d * -1, 0, 1);
+    for (int a = 0; a < 2 * pieces; a += 2) indices_.insert(indices_.end(), {a, a + 3, a + 2});
     SDL_SetRenderDrawBlendMode(renderer_, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     drawMesh(nullptr);
 }

@@ -79,6 +79,7 @@ class SdlRenderer {
     std::unordered_map<uint64_t, CachedTexture> textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<int> arc_;
     unsigned long uploads_ = 0;
 };
 
