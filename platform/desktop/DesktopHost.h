@@ -48,6 +48,8 @@ class DesktopHost {
     void uninstallServices();
     void handle(const SDL_Event& e);
     void handleWindowEvent(const SDL_WindowEvent& e);
+    // The director learns the drawable's pixel size (touch conversion, window size).
+    void syncFrameSize();
     void frame();
     void showExitDialog();
     qe::Vec2 toDesign(int windowX, int windowY) const;
