@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Geometry.h"
+
+namespace qe {
+
+class Show : public ActionInstant {
+public:
+    static Show* create();
+    bool init() { return true; }
+    void update(float t) override;
+};
+
+class Hide : public ActionInstant {
+public:
+    static Hide* create();
+    bool init() { return true; }
+    void update(float t) override;
+};
+
+class Place : public ActionInstant {
+public:
+    static Place* create(Vec2 position);
+    bool init(Vec2 position) {
+        position_ = position;
+        return true;
+    }
+    void update(float t) override;
+
+private:
+    Vec2 position_;
+};
+
+class CallFunc : public ActionInstant {
+public:
+    static CallFunc* create(std::function<void()> fn);
+    bool init(std::function<void()> fn) {
+        fn_ = std::move(fn);
+        return true;
+    }
+    void update(float t) override;
+
+private:
+    std::function<void()> fn_;
+};
+
+// Removes the target from its parent (with cleanup unless asked otherwise).
+class RemoveSelf : public ActionInstant {
+public:
+    static RemoveSelf* create(bool cleanup = true);
+    bool init(bool cleanup) {
+        cleanup_ = cleanup;
+        return true;
+    }
+    void update(float t) override;
+
+private:
+    bool cleanup_ = true;
+};
+
+}  // namespace qe

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace qe {
+
+class Action;
+class Node;
+
+// Steps every running action once per frame. Targets are retained while they have
+// actions. Timing: an action run between frames (from a touch, a test, a host command)
+// gets the full dt of the next frame; one run during a frame's update gets a zero
+// step in that same frame (so a zero-length action completes in the frame it starts)
+// and full steps from the next frame on.
+class ActionManager {
+public:
+    ~ActionManager();
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(Node* target);
+    void removeActionByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+
+    // The frame's pass over all actions.
+    void update(float dt);
+    // Zero steps for actions run after the pass (by timers) in the same frame.
+    void flushFresh();
+    // Called by the director around the update phase of a frame.
+    void setInFrameUpdate(bool on) { inFrame_ = on; }
+
+    size_t runningActionCount() const;
+
+private:
+    struct Entry {
+        Action* action;
+        bool fresh;  // waits for its zero step
+    };
+    struct Element {
+        Node* target;
+        std::vector<Entry> actions;  // removed entries are nulled and compacted later
+        bool paused = false;
+        bool removed = false;
+    };
+
+    Element* find(const Node* target) const;
+    void stepFresh();
+    void compact();
+
+    std::vector<std::unique_ptr<Element>> elements_;
+    std::unordered_map<const Node*, Element*> index_;
+    bool inFrame_ = false;
+    int passDepth_ = 0;
+};
+
+}  // namespace qe

@@ -1,0 +1,181 @@
+#include "engine/runtime/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/nodes/Scene.h"
+#include "engine/runtime/Director.h"
+
+namespace qe {
+namespace {
+
+// Visit order of every node under `root` (parents before children, as drawn).
+void collectDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) {
+    auto children = node->sortedChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        collectDrawOrder(children[i], order);
+    order.emplace(node, order.size());
+    for (; i < children.size(); ++i) collectDrawOrder(children[i], order);
+}
+
+}  // namespace
+
+TouchListenerPtr EventDispatcher::addTouchListener(TouchListenerPtr listener, Node* node) {
+    registered_.insert(listener.get());
+    touch_.push_back({listener, node});
+    return listener;
+}
+
+KeyListenerPtr EventDispatcher::addKeyListener(KeyListenerPtr listener, Node* node) {
+    registered_.insert(listener.get());
+    keys_.push_back({listener, node});
+    return listener;
+}
+
+void EventDispatcher::removeListenersForNode(const Node* node) {
+    auto drop = [&](auto& entries) {
+        std::erase_if(entries, [&](const auto& e) {
+            if (e.node != node) return false;
+            registered_.erase(e.listener.get());
+            return true;
+        });
+    };
+    drop(touch_);
+    drop(keys_);
+    std::erase_if(claimed_, [&](const TouchEntry& e) { return e.node == node; });
+    paused_.erase(node);
+}
+
+void EventDispatcher::removeTouchListener(const TouchListenerPtr& listener) {
+    registered_.erase(listener.get());
+    std::erase_if(touch_, [&](const TouchEntry& e) { return e.listener == listener; });
+    std::erase_if(claimed_, [&](const TouchEntry& e) { return e.listener == listener; });
+}
+
+void EventDispatcher::removeKeyListener(const KeyListenerPtr& listener) {
+    registered_.erase(listener.get());
+    std::erase_if(keys_, [&](const KeyEntry& e) { return e.listener == listener; });
+}
+
+void EventDispatcher::removeAll() {
+    touch_.clear();
+    keys_.clear();
+    claimed_.clear();
+    registered_.clear();
+    paused_.clear();
+    touching_ = false;
+}
+
+void EventDispatcher::pauseTarget(const Node* node) { paused_.insert(node); }
+void EventDispatcher::resumeTarget(const Node* node) { paused_.erase(node); }
+
+bool EventDispatcher::active(const Node* node) const {
+    return node && node->isRunning() && !paused_.count(node);
+}
+
+template <class Entry>
+std::vector<Entry> EventDispatcher::inDispatchOrder(const std::vector<Entry>& entries) const {
+    std::unordered_map<const Node*, size_t> order;
+    if (Scene* scene = Director::getInstance().getRunningScene()) collectDrawOrder(scene, order);
+    std::vector<std::pair<size_t, Entry>> ranked;
+    for (const auto& e : entries) {
+        auto it = order.find(e.node);
+        if (it == order.end() || !active(e.node)) continue;
+        ranked.emplace_back(it->second, e);
+    }
+    // The node drawn last is asked first; a node's own listeners in order of registration.
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Entry> out;
+    out.reserve(ranked.size());
+    for (auto& r : ranked) out.push_back(std::move(r.second));
+    return out;
+}
+
+void EventDispatcher::touchBegan(Vec2 location) {
+    if (touching_) finishTouch(current_.location_, true);
+    if (!enabled_ || blocked_) return;
+    current_.start_ = current_.previous_ = current_.location_ = location;
+    touching_ = true;
+    claimed_.clear();
+    for (auto& e : inDispatchOrder(touch_)) {
+        if (!registered_.count(e.listener.get()) || !e.listener->enabled) continue;
+        if (!enabled_ || blocked_) break;
+        if (!e.listener->onTouchBegan || !e.listener->onTouchBegan(&current_)) continue;
+        if (!registered_.count(e.listener.get())) continue;
+        claimed_.push_back(e);
+        if (e.listener->swallowTouches) break;
+    }
+}
+
+void EventDispatcher::touchMoved(Vec2 location) {
+    if (!touching_) return;
+    current_.previous_ = current_.location_;
+    current_.location_ = location;
+    if (!enabled_ || blocked_) return;
+    auto claimed = claimed_;
+    for (auto& e : claimed) {
+        if (!registered_.count(e.listener.get()) || !e.listener->enabled || !active(e.node))
+            continue;
+        // Still claimed? (a scroll view may have cancelled the others meanwhile)
+        if (std::none_of(claimed_.begin(), claimed_.end(),
+                         [&](const TouchEntry& c) { return c.listener == e.listener; }))
+            continue;
+        if (e.listener->onTouchMoved) e.listener->onTouchMoved(&current_);
+    }
+}
+
+void EventDispatcher::touchEnded(Vec2 location) { finishTouch(location, false); }
+
+void EventDispatcher::touchCancelled(Vec2 location) { finishTouch(location, true); }
+
+void EventDispatcher::finishTouch(Vec2 location, bool cancelled) {
+    if (!touching_) return;
+    touching_ = false;
+    current_.previous_ = current_.location_;
+    current_.location_ = location;
+    auto claimed = std::move(claimed_);
+    claimed_.clear();
+    if (!enabled_ || blocked_) return;
+    for (auto& e : claimed) {
+        if (!registered_.count(e.listener.get()) || !e.listener->enabled || !active(e.node))
+            continue;
+        auto& fn = cancelled ? e.listener->onTouchCancelled : e.listener->onTouchEnded;
+        if (fn) fn(&current_);
+    }
+}
+
+void EventDispatcher::cancelTouchForOthers(const EventListenerTouchOneByOne* keep) {
+    std::vector<TouchEntry> others;
+    std::erase_if(claimed_, [&](const TouchEntry& e) {
+        if (e.listener.get() == keep) return false;
+        others.push_back(e);
+        return true;
+    });
+    for (auto& e : others) {
+        if (registered_.count(e.listener.get()) && e.listener->onTouchCancelled)
+            e.listener->onTouchCancelled(&current_);
+    }
+}
+
+void EventDispatcher::keyPressed(KeyCode key) {
+    if (!enabled_ || blocked_) return;
+    for (auto& e : inDispatchOrder(keys_)) {
+        if (!enabled_) break;
+        if (registered_.count(e.listener.get()) && e.listener->enabled && e.listener->onKeyPressed)
+            e.listener->onKeyPressed(key);
+    }
+}
+
+void EventDispatcher::keyReleased(KeyCode key) {
+    if (!enabled_ || blocked_) return;
+    for (auto& e : inDispatchOrder(keys_)) {
+        if (!enabled_) break;
+        if (registered_.count(e.listener.get()) && e.listener->enabled &&
+            e.listener->onKeyReleased)
+            e.listener->onKeyReleased(key);
+    }
+}
+
+}  // namespace qe

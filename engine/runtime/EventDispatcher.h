@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace qe {
+
+class Node;
+
+// One finger. Locations are in design coordinates (768 x 1024, y up).
+class Touch {
+public:
+    Vec2 getLocation() const { return location_; }
+    Vec2 getPreviousLocation() const { return previous_; }
+    Vec2 getStartLocation() const { return start_; }
+    Vec2 getDelta() const { return location_ - previous_; }
+
+private:
+    friend class EventDispatcher;
+    Vec2 location_, previous_, start_;
+};
+
+enum class KeyCode { Back, Other };
+
+// Listeners belong to a node: they are asked in scene-graph order (the node drawn last
+// first) and only while the node is running, i.e. in the active scene and not pushed over.
+struct EventListenerTouchOneByOne {
+    std::function<bool(Touch*)> onTouchBegan;  // true claims the touch
+    std::function<void(Touch*)> onTouchMoved;
+    std::function<void(Touch*)> onTouchEnded;
+    std::function<void(Touch*)> onTouchCancelled;
+    bool swallowTouches = false;  // a claimed touch is not offered to later listeners
+    bool enabled = true;
+};
+
+struct EventListenerKeyboard {
+    std::function<void(KeyCode)> onKeyPressed;
+    std::function<void(KeyCode)> onKeyReleased;  // the back key acts on release
+    bool enabled = true;
+};
+
+using TouchListenerPtr = std::shared_ptr<EventListenerTouchOneByOne>;
+using KeyListenerPtr = std::shared_ptr<EventListenerKeyboard>;
+
+class EventDispatcher {
+public:
+    // Registers a listener for `node` (scene-graph priority). Returns the same pointer,
+    // which the owner keeps to enable or disable it.
+    TouchListenerPtr addTouchListener(TouchListenerPtr listener, Node* node);
+    KeyListenerPtr addKeyListener(KeyListenerPtr listener, Node* node);
+    void removeListenersForNode(const Node* node);
+    void removeTouchListener(const TouchListenerPtr& listener);
+    void removeKeyListener(const KeyListenerPtr& listener);
+    void removeAll();
+
+    // "The touch system": off silences every touch and key listener.
+    void setEnabled(bool on) { enabled_ = on; }
+    bool isEnabled() const { return enabled_; }
+
+    // Input from the host, design coordinates. Only one finger is tracked.
+    void touchBegan(Vec2 location);
+    void touchMoved(Vec2 location);
+    void touchEnded(Vec2 location);
+    void touchCancelled(Vec2 location);
+    void keyPressed(KeyCode key);
+    void keyReleased(KeyCode key);
+
+    // Set by the director while a transition runs: touches and keys are ignored meanwhile.
+    void setBlocked(bool blocked) { blocked_ = blocked; }
+
+    // Cancels the touch in progress for every claiming listener except `keep`
+    // (a scroll view taking over a drag from the button under the finger).
+    void cancelTouchForOthers(const EventListenerTouchOneByOne* keep);
+
+    // Node::pause()/resume(): a paused node's listeners are skipped.
+    void pauseTarget(const Node* node);
+    void resumeTarget(const Node* node);
+
+    size_t touchListenerCount() const { return touch_.size(); }
+
+private:
+    struct TouchEntry {
+        TouchListenerPtr listener;
+        Node* node;
+    };
+    struct KeyEntry {
+        KeyListenerPtr listener;
+        Node* node;
+    };
+    template <class Entry>
+    std::vector<Entry> inDispatchOrder(const std::vector<Entry>& entries) const;
+    bool active(const Node* node) const;
+    void finishTouch(Vec2 location, bool cancelled);
+
+    std::vector<TouchEntry> touch_;
+    std::vector<KeyEntry> keys_;
+    std::vector<TouchEntry> claimed_;
+    std::unordered_set<const void*> registered_;  // listeners still registered
+    std::unordered_set<const Node*> paused_;
+    Touch current_;
+    bool touching_ = false;
+    bool enabled_ = true;
+    bool blocked_ = false;
+};
+
+}  // namespace qe

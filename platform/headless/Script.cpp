@@ -1,0 +1,147 @@
+#include "platform/headless/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace qm::headless {
+namespace {
+
+using Kind = Command::Kind;
+
+struct Spec {
+    const char* word;
+    Kind kind;
+};
+
+constexpr Spec kCommands[] = {
+    {"wait", Kind::Wait},
+    {"frames", Kind::Frames},
+    {"tap", Kind::Tap},
+    {"down", Kind::Down},
+    {"move", Kind::Move},
+    {"up", Kind::Up},
+    {"drag", Kind::Drag},
+    {"back", Kind::Back},
+    {"background", Kind::Background},
+    {"foreground", Kind::Foreground},
+    {"ads", Kind::AdsAvailable},
+    {"set", Kind::Set},
+    {"store", Kind::Store},
+    {"open", Kind::Open},
+    {"push", Kind::Push},
+    {"layer", Kind::Layer},
+    {"dump", Kind::Dump},
+    {"shot", Kind::Shot},
+    {"quit", Kind::Quit},
+};
+
+bool parseNumber(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+ParseResult parseLine(const std::string& text, int lineNumber) {
+    std::string body = text.substr(0, text.find('#'));
+    std::istringstream in(body);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.empty()) return {};
+
+    auto fail = [&](const std::string& why) {
+        return ParseResult{std::nullopt, "line " + std::to_string(lineNumber) + ": " + why};
+    };
+    const Spec* spec = nullptr;
+    for (const auto& s : kCommands)
+        if (words[0] == s.word) spec = &s;
+    if (!spec) return fail("unknown command \"" + words[0] + "\"");
+
+    Command c;
+    c.kind = spec->kind;
+    c.line = lineNumber;
+    const size_t args = words.size() - 1;
+    auto numbers = [&](size_t from) -> bool {
+        for (size_t i = from; i < words.size(); ++i) {
+            float v = 0;
+            if (!parseNumber(words[i], v)) return false;
+            c.numbers.push_back(v);
+        }
+        return true;
+    };
+    auto expectArgs = [&](size_t n, const char* usage) -> std::optional<ParseResult> {
+        if (args != n) return fail(std::string("usage: ") + usage);
+        return std::nullopt;
+    };
+
+    switch (c.kind) {
+        case Kind::Wait:
+            if (auto e = expectArgs(1, "wait SECONDS")) return *e;
+            if (!numbers(1) || c.numbers[0] < 0)
+                return fail("wait needs a non-negative number of seconds");
+            break;
+        case Kind::Frames:
+            if (auto e = expectArgs(1, "frames N")) return *e;
+            if (!numbers(1) || c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0]))
+                return fail("frames needs a whole non-negative number");
+            break;
+        case Kind::Tap:
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+            if (auto e = expectArgs(2, "tap|down|move|up X Y")) return *e;
+            if (!numbers(1)) return fail("coordinates must be numbers");
+            break;
+        case Kind::Drag:
+            if (args < 4 || args % 2 != 0) return fail("usage: drag X1 Y1 X2 Y2 [X3 Y3 ...]");
+            if (!numbers(1)) return fail("coordinates must be numbers");
+            break;
+        case Kind::Back:
+        case Kind::Background:
+        case Kind::Foreground:
+        case Kind::Dump:
+        case Kind::Quit:
+            if (auto e = expectArgs(0, words[0].c_str())) return *e;
+            break;
+        case Kind::AdsAvailable:
+            if (args == 1 && (words[1] == "on" || words[1] == "off")) {
+                c.flag = words[1] == "on";
+            } else if (args == 2 && words[1] == "next" &&
+                       (words[2] == "complete" || words[2] == "skip" || words[2] == "fail")) {
+                c.kind = Kind::AdsNext;
+                c.name = words[2];
+            } else {
+                return fail("usage: ads on|off  or  ads next complete|skip|fail");
+            }
+            break;
+        case Kind::Set:
+        case Kind::Store:
+            if (auto e =
+                    expectArgs(2, c.kind == Kind::Set ? "set GLOBAL VALUE" : "store KEY VALUE"))
+                return *e;
+            c.name = words[1];
+            c.value = words[2];
+            break;
+        case Kind::Open:
+        case Kind::Push:
+        case Kind::Layer:
+            if (auto e = expectArgs(1, "open|push|layer SCREEN")) return *e;
+            c.name = words[1];
+            break;
+        case Kind::Shot:
+            if (auto e = expectArgs(1, "shot FILE.png")) return *e;
+            c.name = words[1];
+            if (c.name.size() < 5 || c.name.substr(c.name.size() - 4) != ".png")
+                return fail("shot needs a file name ending in .png");
+            break;
+        case Kind::AdsNext:
+            break;
+    }
+    return {c, {}};
+}
+
+}  // namespace qm::headless

@@ -1,0 +1,25 @@
+#include "platform/headless/Start.h"
+
+#include "engine/device/UserDefault.h"
+#include "engine/render/FontCache.h"
+#include "engine/runtime/Director.h"
+#include "platform/headless/SandboxScene.h"
+
+namespace qm::headless {
+
+void startGame() {
+    qe::FontCache::getInstance().setAlias("calibrib.ttf", "fonts/Carlito-Bold.ttf");
+    registerSandboxScreen();
+    qe::Director::getInstance().runWithScene(SandboxScene::createScene());
+}
+
+void enterBackground() {
+    qe::Director::getInstance().stopAnimation();
+    qe::UserDefault::getInstance().onEnterBackground();
+}
+
+void enterForeground() {
+    qe::Director::getInstance().startAnimation();
+}
+
+}  // namespace qm::headless

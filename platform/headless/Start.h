@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qm::headless {
+
+// What the host does at launch, on going to the background and on coming back: the
+// game's application object once it exists; until then a small built-in scene.
+void startGame();
+void enterBackground();
+void enterForeground();
+
+}  // namespace qm::headless

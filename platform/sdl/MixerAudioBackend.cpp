@@ -1,0 +1,117 @@
+#include "platform/sdl/MixerAudioBackend.h"
+
+#include <SDL.h>
+
+#include <cassert>
+#include <cmath>
+
+#include "engine/base/Log.h"
+
+namespace qe {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kOutputChannels = 2;
+// Samples per device buffer: about 23 ms at 44.1 kHz, short enough for click sounds.
+constexpr int kBufferSamples = 1024;
+
+bool isOpen = false;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
+    assert(!isOpen && "only one MixerAudioBackend may exist");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logError(std::string("no audio: ") + SDL_GetError());
+        return nullptr;
+    }
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        logError(std::string("no MP3 decoder: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+        logError(std::string("cannot open the audio device: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kEffectChannels);
+    isOpen = true;
+    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    for (auto& [path, m] : music_) Mix_FreeMusic(m);
+    for (auto& [path, c] : chunks_) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    isOpen = false;
+}
+
+Mix_Music* MixerAudioBackend::music(const std::string& path) {
+    if (path.empty()) return nullptr;
+    auto [it, inserted] = music_.try_emplace(path, nullptr);
+    if (inserted) {
+        it->second = Mix_LoadMUS(path.c_str());
+        if (!it->second) logWarning("cannot decode music " + path + ": " + Mix_GetError());
+    }
+    return it->second;
+}
+
+Mix_Chunk* MixerAudioBackend::chunk(const std::string& path) {
+    if (path.empty()) return nullptr;
+    auto [it, inserted] = chunks_.try_emplace(path, nullptr);
+    if (inserted) {
+        it->second = Mix_LoadWAV(path.c_str());
+        if (!it->second) logWarning("cannot decode sound " + path + ": " + Mix_GetError());
+    }
+    return it->second;
+}
+
+void MixerAudioBackend::playMusic(const SoundFile& sound, bool loop) {
+    Mix_Music* m = music(sound.path);
+    if (!m) {
+        // Silence replaces whatever played before, as a new track would.
+        Mix_HaltMusic();
+        return;
+    }
+    Mix_PlayMusic(m, loop ? -1 : 1);
+}
+
+void MixerAudioBackend::stopMusic() {
+    Mix_HaltMusic();
+}
+
+void MixerAudioBackend::setMusicVolume(float volume) {
+    Mix_VolumeMusic(mixerVolume(volume));
+}
+
+void MixerAudioBackend::playEffect(const SoundFile& sound, bool loop) {
+    if (Mix_Chunk* c = chunk(sound.path)) Mix_PlayChannel(-1, c, loop ? -1 : 0);
+}
+
+void MixerAudioBackend::stopAllEffects() {
+    Mix_HaltChannel(-1);
+}
+
+void MixerAudioBackend::setEffectsVolume(float volume) {
+    Mix_Volume(-1, mixerVolume(volume));
+}
+
+bool MixerAudioBackend::isMusicPlaying() const {
+    return Mix_PlayingMusic() != 0;
+}
+
+int MixerAudioBackend::playingEffects() const {
+    return Mix_Playing(-1);
+}
+
+}  // namespace qe
