@@ -57,10 +57,14 @@ constexpr const char* kStepKey = "buttonStep";
 
 bool showsAlternate(PauseGame::Button button) {
     switch (button) {
-        case PauseGame::kSound: return !SFX;
-        case PauseGame::kMusic: return !MUSIC;
-        case PauseGame::kLevelList: return isTyping;
-        default: return false;
+        case PauseGame::kSound:
+            return !SFX;
+        case PauseGame::kMusic:
+            return !MUSIC;
+        case PauseGame::kLevelList:
+            return isTyping;
+        default:
+            return false;
     }
 }
 
@@ -172,7 +176,8 @@ void PauseGame::press(Button button) {
             playPress(buttons_[button]);
             askForFreeVideo();
             break;
-        case kButtonCount: break;
+        case kButtonCount:
+            break;
     }
 }
 
@@ -232,7 +237,9 @@ void PauseGame::reward() {
     store.setIntegerForKey("globleCoin", store.getIntegerForKey("globleCoin") + kFreeVideoCoins);
 }
 
-void PauseGame::clickedSound() { qm::clickedSound(); }
+void PauseGame::clickedSound() {
+    qm::clickedSound();
+}
 
 bool PauseGame::beginLeaving() {
     if (leaving_) return false;
@@ -262,7 +269,9 @@ void PauseGame::goToLevelList() {
     }
 }
 
-void PauseGame::goToMainMenu() { leaveFor(kMainMenu); }
+void PauseGame::goToMainMenu() {
+    leaveFor(kMainMenu);
+}
 
 void PauseGame::leaveFor(const std::string& screen) {
     const qe::ScreenEntry* entry = openable(screen);

@@ -65,7 +65,9 @@ CoinFlightDef shopCoinFlight(qe::Vec2 plate) {
     return def;
 }
 
-int coins() { return qe::UserDefault::getInstance().getIntegerForKey("globleCoin"); }
+int coins() {
+    return qe::UserDefault::getInstance().getIntegerForKey("globleCoin");
+}
 
 }  // namespace
 
@@ -193,7 +195,9 @@ void ShopScreen::payVideo() {
     playCoinFlight(flyingCoin_, this, flight);
 }
 
-void ShopScreen::clickedSound() { qm::clickedSound(); }
+void ShopScreen::clickedSound() {
+    qm::clickedSound();
+}
 
 void registerShopScreen() {
     qe::ScreenEntry entry;
@@ -202,8 +206,10 @@ void registerShopScreen() {
         qe::Director::getInstance().pushScene(ShopScreen::createScene());
     };
     entry.layer = [] {
-        qe::Scene* scene = qe::Director::getInstance().getRunningScene();
-        if (!scene) return;
+        // The scene on top, also when it has not entered yet (a tool's first command).
+        const auto& stack = qe::Director::getInstance().getSceneStack();
+        if (stack.empty()) return;
+        qe::Scene* scene = stack.back();
         isPushScene = 1;
         ShopScreen* shop = ShopScreen::create();
         shop->setPosition(ShopScreen::kSlideStart);
