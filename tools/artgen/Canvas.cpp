@@ -181,10 +181,4 @@ void blurSurface(cairo_surface_t* surface, int radius) {
 void dropShadow(Canvas& canvas, const PathFn& shape, double dx, double dy, int blur, double alpha) {
     paintBlurred(canvas, shape, 0, 0, 0, alpha, dx, dy, blur);
 }
-
-void softGlow(Canvas& canvas, const PathFn& shape, double r, double g, double b, int blur,
-              double alpha) {
-    paintBlurred(canvas, shape, r, g, b, alpha, 0, 0, blur);
-}
-
 }  // namespace artgen

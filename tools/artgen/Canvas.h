@@ -49,8 +49,4 @@ void blurSurface(cairo_surface_t* surface, int radius);
 // `alpha`, moved by (dx, dy) pixels, blurred. Clears the current path.
 void dropShadow(Canvas& canvas, const PathFn& shape, double dx, double dy, int blur, double alpha);
 
-// Paints a soft glow of the shape in the given colour around and under it.
-void softGlow(Canvas& canvas, const PathFn& shape, double r, double g, double b, int blur,
-              double alpha);
-
 }  // namespace artgen

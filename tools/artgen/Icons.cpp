@@ -68,6 +68,8 @@ void slash(cairo_t* cr) {
 void glyphBody(cairo_t* cr, Icon icon) {
     switch (icon) {
         case Icon::None:
+        case Icon::Coin:  // full-colour pictures: drawCoin, drawBulb
+        case Icon::Bulb:
         case Icon::Count:
             break;
         case Icon::Pause:
@@ -232,20 +234,6 @@ void glyphBody(cairo_t* cr, Icon icon) {
             cairo_stroke_preserve(cr);
             cairo_fill(cr);
             break;
-        case Icon::Heart:
-            heart(cr, {8, 14, 84, 76});
-            cairo_fill(cr);
-            break;
-        case Icon::Bulb:
-            cairo_arc(cr, 50, 40, 28, 0.75 * M_PI, 2.25 * M_PI);
-            cairo_line_to(cr, 62, 72);
-            cairo_line_to(cr, 38, 72);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            roundedRect(cr, {37, 76, 26, 8}, 3);
-            roundedRect(cr, {40, 87, 20, 7}, 3);
-            cairo_fill(cr);
-            break;
         case Icon::Eraser:
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             cairo_set_line_width(cr, 8);
@@ -301,18 +289,20 @@ void glyphBody(cairo_t* cr, Icon icon) {
             break;
         }
         case Icon::Swords:
+            // Two crossed swords: blade, guard and grip, each along a diagonal.
             for (int side = 0; side < 2; ++side) {
                 cairo_save(cr);
                 cairo_translate(cr, 50, 50);
                 cairo_rotate(cr, side == 0 ? M_PI / 4 : -M_PI / 4);
-                cairo_move_to(cr, -5, 22);
-                cairo_line_to(cr, -5, -34);
-                cairo_line_to(cr, 0, -44);
-                cairo_line_to(cr, 5, -34);
-                cairo_line_to(cr, 5, 22);
+                cairo_move_to(cr, -7, 20);
+                cairo_line_to(cr, -7, -40);
+                cairo_line_to(cr, 0, -54);
+                cairo_line_to(cr, 7, -40);
+                cairo_line_to(cr, 7, 20);
                 cairo_close_path(cr);
-                roundedRect(cr, {-16, 20, 32, 7}, 3);
-                roundedRect(cr, {-4, 26, 8, 16}, 3);
+                roundedRect(cr, {-21, 18, 42, 10}, 4);
+                roundedRect(cr, {-5, 26, 10, 20}, 4);
+                circle(cr, 0, 49, 6);
                 cairo_fill(cr);
                 cairo_restore(cr);
             }
@@ -334,13 +324,6 @@ void glyphBody(cairo_t* cr, Icon icon) {
             cairo_fill(cr);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
             break;
-        case Icon::Coin:
-            cairo_set_line_width(cr, 8);
-            circle(cr, 50, 50, 38);
-            cairo_stroke(cr);
-            star(cr, 50, 52, 22, 9, 5);
-            cairo_fill(cr);
-            break;
     }
 }
 
@@ -356,11 +339,11 @@ void drawGlyph(cairo_t* cr, Icon icon, Box box, Rgb color, double alpha) {
 
 void drawButtonGlyph(cairo_t* cr, Icon icon, Box box, Rgb shade) {
     if (icon == Icon::Coin) {
-        drawCoin(cr, box.cx(), box.cy(), std::min(box.w, box.h) * 0.45);
+        drawCoin(cr, box.cx(), box.cy(), std::min(box.w, box.h) * 0.46);
         return;
     }
-    if (icon == Icon::Heart) {
-        drawHeart(cr, box.inset(box.w * 0.06), true);
+    if (icon == Icon::Bulb) {
+        drawBulb(cr, box, false);
         return;
     }
     const double drop = std::max(1.5, std::min(box.w, box.h) * 0.05);
@@ -447,18 +430,6 @@ void drawBulb(cairo_t* cr, Box box, bool glowing) {
     cairo_fill(cr);
     ellipse(cr, 40, 30, 7, 10);
     setColor(cr, kWhite, 0.8);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-void drawCamera(cairo_t* cr, Box box, Rgb body) {
-    cairo_save(cr);
-    drawGlyph(cr, Icon::Camera, box.moved(0, std::max(1.5, box.h * 0.05)), darken(body, 0.6), 0.5);
-    drawGlyph(cr, Icon::Camera, box, body);
-    const double side = std::min(box.w, box.h);
-    const double x0 = box.cx() - side / 2, y0 = box.cy() - side / 2;
-    circle(cr, x0 + side * 0.22, y0 + side * 0.42, side * 0.07);
-    setColor(cr, kHeartRed);
     cairo_fill(cr);
     cairo_restore(cr);
 }

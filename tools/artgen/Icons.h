@@ -10,7 +10,7 @@
 namespace artgen {
 
 // Single-colour glyphs drawn on buttons, and the few full-colour pictures that
-// many images share (coin, heart, bulb, camera).
+// many images share (coin, heart, bulb, star). Coin and Bulb name pictures, not glyphs.
 enum class Icon : uint8_t {
     None,
     Pause,
@@ -32,7 +32,6 @@ enum class Icon : uint8_t {
     Cart,
     Grid,
     Star,
-    Heart,
     Bulb,
     Eraser,
     Clock,
@@ -49,14 +48,14 @@ enum class Icon : uint8_t {
 // Draws a glyph in one colour filling the box (kept square, centred).
 void drawGlyph(cairo_t* cr, Icon icon, Box box, Rgb color, double alpha = 1);
 
-// Draws a glyph as a white symbol with a soft dark drop, as on coloured buttons.
+// Draws an icon on a coloured button: a white glyph with a soft dark drop, or the
+// full-colour picture for the coin and the bulb.
 void drawButtonGlyph(cairo_t* cr, Icon icon, Box box, Rgb shade);
 
 // Full-colour pictures.
 void drawCoin(cairo_t* cr, double cx, double cy, double radius);
 void drawHeart(cairo_t* cr, Box box, bool filled);
 void drawBulb(cairo_t* cr, Box box, bool glowing);
-void drawCamera(cairo_t* cr, Box box, Rgb body);
 void drawGoldStar(cairo_t* cr, double cx, double cy, double radius, bool filled);
 
 }  // namespace artgen

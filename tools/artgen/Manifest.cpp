@@ -88,8 +88,9 @@ constexpr ImageDef kManifest[] = {
     one("t_free_hint_btn.png", 340, 100, paintRewardButton, Pink, I::Camera, "FREE COINS#+50"),
 
     // Rate-us popup (stars 110 apart), more games, info.
-    one("rate_pop.png", 640, 440, paintPanel, Pink, I::None,
-        "RATE US\nEnjoying the games?\nTap a star to rate us!"),
+    // The stars stand 8 below the panel's centre, the rate button 157.
+    one("rate_pop.png", 640, 480, paintPanel, Pink, I::None,
+        "RATE US\nEnjoying the games? Tap a star!"),
     one("rate_star_1.png", 96, 96, paintStarFilled, Gold),
     one("rate_star_2.png", 96, 96, paintStarEmpty, Grey),
     one("rate_us_button.png", 280, 90, paintCaptionButton, Green, I::Star, "RATE US"),
@@ -127,8 +128,8 @@ constexpr ImageDef kManifest[] = {
     one("coin_plus_button.png", 48, 48, paintRoundButton, Green, I::Plus),
     one("button_under_part_right.png", 96, 44, paintPedestal, Wood),
     one("shuffle_button.png", 84, 84, paintRoundButton, Blue, I::Shuffle),
-    one("hint_button_1.png", 84, 84, paintHintButton, Gold),
-    one("hint_button_2.png", 84, 84, paintHintButton, Gold, I::Star),
+    one("hint_button_1.png", 84, 84, paintHintButton, Teal),
+    one("hint_button_2.png", 84, 84, paintHintButton, Teal, I::Star),
     one("extra_wards.png", 84, 96, paintJar, Teal),
     one("free_coin_button_back.png", 90, 90, paintRoundButton, Pink),
     one("animation.png", 90, 90, paintRays, Gold),
@@ -184,7 +185,7 @@ constexpr ImageDef kManifest[] = {
     one("word_s_progress_back.png", 500, 56, paintTimerBack, Wood, I::Clock),
     one("word_s_progress.png", 400, 30, paintBarFill, Orange),
     one("s_free_coin_button.png", 100, 90, paintIconTile, Pink, I::Camera, "FREE"),
-    one("s_hint_button.png", 100, 90, paintIconTile, Gold, I::Bulb, "HINT"),
+    one("s_hint_button.png", 100, 90, paintIconTile, Teal, I::Bulb, "HINT"),
     family("s_big_button_%d.png", 0, 9, 108, 108, paintSearchCell, Cream),
     one("word_s_ans_box.png", 236, 60, paintAnswerSlot, Wood),
 
@@ -234,7 +235,7 @@ constexpr ImageDef kManifest[] = {
     one("t_typing_panel.png", 760, 100, paintTypingPanel, Cream),
     one("t_loading.png", 720, 12, paintBarFill, Orange),
     one("t_done_button.png", 150, 74, paintCaptionButton, Green, I::None, "DONE"),
-    family("t_hint_button_%d.png", 1, 2, 110, 74, paintHintKey, Gold, I::Coin, "50"),
+    family("t_hint_button_%d.png", 1, 2, 110, 74, paintHintKey, Teal, I::Coin, "50"),
     family("t_hint_video_button_%d.png", 1, 2, 110, 74, paintHintKey, Pink, I::Camera),
     // Three hint words at x = 129, 375 and 621 of the panel.
     one("hint_tex_panel.png", 760, 80, paintHintPanel, Cream),
@@ -252,7 +253,7 @@ constexpr ImageDef kManifest[] = {
     one("t_level_button_1.png", 620, 128, paintBattleLevel, Purple, I::Swords),
     one("t_level_button_lock.png", 620, 128, paintBattleLevel, Grey, I::Lock),
     one("completed_stamp.png", 130, 90, paintStamp, Green, I::Check, "WON"),
-    one("word_battle_tex.png", 460, 100, paintRibbonTitle, Purple, I::None, "WORD BATTLE"),
+    one("word_battle_tex.png", 440, 70, paintRibbonTitle, Purple, I::None, "WORD BATTLE"),
     one("you_missed_word_pop.png", 600, 600, paintMissedWordPop, Orange, I::None,
         "OUT OF TIME!\nComplete this turn\nwith a hint word?"),
     one("use_hint_auto_c.png", 340, 100, paintRewardButton, Green, I::Bulb, "USE HINT#-50"),
@@ -271,7 +272,7 @@ constexpr ImageDef kManifest[] = {
     one("tex_button.png", 236, 74, paintWordTile, Cream),
     one("keyboard_bg1.png", 768, 400, paintKeyboardBack, Blue),
     one("heart_glow1.png", 768, 80, paintGlowStrip, Red),
-    one("heart_box.png", 180, 60, paintPlate, Navy),
+    one("heart_box.png", 170, 60, paintPlate, Navy),
     one("heart_empty.png", 44, 40, paintHeartEmpty, Red),
     one("heart_half1.png", 44, 40, paintHeartLeft, Red),
     one("heart_half2.png", 44, 40, paintHeartRight, Red),

@@ -22,21 +22,6 @@ std::string extraText(const std::string& caption) {
     return hash == std::string::npos ? std::string() : caption.substr(hash + 1);
 }
 
-// A glyph in its natural colours where it has them (coin, bulb, heart), else white.
-void drawIconOn(cairo_t* cr, Icon icon, Box box, const ToneColors& colors) {
-    switch (icon) {
-        case Icon::Bulb:
-            drawBulb(cr, box, false);
-            break;
-        case Icon::Coin:
-            drawCoin(cr, box.cx(), box.cy(), std::min(box.w, box.h) * 0.46);
-            break;
-        default:
-            drawButtonGlyph(cr, icon, box, colors.ink);
-            break;
-    }
-}
-
 void drawPlayBadge(Canvas& canvas, Box box, const ToneColors& colors, const std::string& text) {
     const double lip = 4;
     const Box body{box.x, box.y, box.w, box.h - lip - 3};
@@ -76,7 +61,7 @@ void paintCaptionButton(Canvas& canvas, const Image& image) {
     if (image.icon != Icon::None) {
         const double side = body.h * 0.58;
         const Box iconBox{body.x + body.h * 0.28, body.cy() - side / 2, side, side};
-        drawIconOn(cr, image.icon, iconBox, colors);
+        drawButtonGlyph(cr, image.icon, iconBox, colors.ink);
         textLeft = iconBox.right() + body.h * 0.12;
     }
     const double textRight = body.right() - body.h * 0.35;
@@ -93,7 +78,7 @@ void paintRoundButton(Canvas& canvas, const Image& image) {
     drawRoundBody(canvas, cx, cy, r, colors, lip);
     if (image.icon != Icon::None) {
         const double g = r * 1.12;
-        drawIconOn(canvas.cr(), image.icon, {cx - g / 2, cy - g / 2, g, g}, colors);
+        drawButtonGlyph(canvas.cr(), image.icon, {cx - g / 2, cy - g / 2, g, g}, colors.ink);
     }
 }
 
@@ -106,8 +91,9 @@ void paintIconTile(Canvas& canvas, const Image& image) {
     const bool captioned = !image.caption.empty();
     const double iconSide = body.h * (captioned ? 0.52 : 0.7);
     const double iconCy = captioned ? body.y + body.h * 0.38 : body.cy();
-    drawIconOn(cr, image.icon,
-               {body.cx() - iconSide / 2, iconCy - iconSide / 2, iconSide, iconSide}, colors);
+    drawButtonGlyph(cr, image.icon,
+                    {body.cx() - iconSide / 2, iconCy - iconSide / 2, iconSide, iconSide},
+                    colors.ink);
     if (captioned) {
         drawText(cr, image.caption, body.cx(), body.y + body.h * 0.8, body.w - 10,
                  captionStyle(colors, body.h * 0.24));
@@ -267,7 +253,7 @@ void paintRewardButton(Canvas& canvas, const Image& image) {
     cairo_t* cr = canvas.cr();
     const double side = body.h * 0.56;
     const Box iconBox{body.x + body.h * 0.26, body.cy() - side / 2, side, side};
-    drawIconOn(cr, image.icon, iconBox, colors);
+    drawButtonGlyph(cr, image.icon, iconBox, colors.ink);
     const double chipH = body.h * 0.5, chipW = chipH * 2.3;
     const Box chip{body.right() - chipW - body.h * 0.22, body.cy() - chipH / 2, chipW, chipH};
     drawRewardChip(cr, chip, extraText(image.caption));
@@ -369,7 +355,7 @@ void paintBattleLevel(Canvas& canvas, const Image& image) {
     setVerticalGradient(cr, locked ? hex(0xb9bfca) : hex(0xffd76a),
                         locked ? hex(0x7d8696) : hex(0xe9950f), cy - r, cy + r);
     cairo_fill(cr);
-    const double g = r * 1.25;
+    const double g = r * 1.5;
     drawGlyph(cr, image.icon, {cx - g / 2, cy - g / 2 + 2, g, g}, kBlack, 0.25);
     drawGlyph(cr, image.icon, {cx - g / 2, cy - g / 2, g, g}, kWhite);
     // A faint divider under the level title.
@@ -399,7 +385,7 @@ void paintSearchLevelTile(Canvas& canvas, const Image& image) {
     drawTrough(cr, window, 20, hex(0xfffaf2), 1);
     // A small badge at the top-right corner: play for the next level, tick for done.
     const double r = body.w * 0.14;
-    const double cx = body.right() - r * 0.7, cy = body.y + r * 0.7;
+    const double cx = body.right() - r - 3, cy = body.y + r + 3;
     circle(cr, cx, cy + 2, r);
     setColor(cr, kBlack, 0.25);
     cairo_fill(cr);

@@ -205,12 +205,15 @@ void paintRibbonTitle(Canvas& canvas, const Image& image) {
 void paintBannerText(Canvas& canvas, const Image& image) {
     const ToneColors& colors = tone(image.tone);
     cairo_t* cr = canvas.cr();
-    const Box ribbon{4, 30, image.width - 8.0, image.height - 36.0};
+    const Box ribbon{4, 16, image.width - 8.0, image.height - 20.0};
     drawRibbon(canvas, ribbon, colors);
     drawText(cr, image.caption, ribbon.cx(), ribbon.y + (ribbon.h - ribbon.h * 0.22) / 2,
              ribbon.w * 0.72, captionStyle(colors, ribbon.h * 0.56));
-    drawGlyph(cr, Icon::Clock, {image.width / 2.0 - 26, 0, 52, 52}, colors.ink);
-    drawGlyph(cr, Icon::Clock, {image.width / 2.0 - 24, 2, 48, 48}, kWhite);
+    for (const double x : {image.width * 0.2, image.width * 0.8}) {
+        star(cr, x, 12, 10, 2.5, 4);
+        setColor(cr, kWhite, 0.9);
+        cairo_fill(cr);
+    }
 }
 
 void paintLevelClear(Canvas& canvas, const Image& image) {
@@ -264,22 +267,35 @@ void paintSpeechBubble(Canvas& canvas, const Image& image) {
     const double w = image.width, h = image.height;
     const double tail = 18;
     const Box body{3, tailUp ? tail + 2 : 3, w - 6, h - tail - 10};
+    // One outline for the body and its tail, so the border runs round both.
     auto shape = [&](cairo_t* c) {
-        roundedRect(c, body, 22);
-        const double y0 = tailUp ? body.y + 1 : body.bottom() - 1;
-        const double y1 = tailUp ? 2 : h - 6;
-        cairo_move_to(c, 28, y0);
-        cairo_line_to(c, 12, y1);
-        cairo_line_to(c, 58, y0);
+        const double r = 22;
+        const double edgeY = tailUp ? body.y : body.bottom();
+        const double tipY = tailUp ? 2 : h - 6;
+        cairo_new_sub_path(c);
+        cairo_arc(c, body.right() - r, body.y + r, r, -M_PI / 2, 0);
+        cairo_arc(c, body.right() - r, body.bottom() - r, r, 0, M_PI / 2);
+        if (!tailUp) {
+            cairo_line_to(c, 58, edgeY);
+            cairo_line_to(c, 12, tipY);
+            cairo_line_to(c, 30, edgeY);
+        }
+        cairo_arc(c, body.x + r, body.bottom() - r, r, M_PI / 2, M_PI);
+        cairo_arc(c, body.x + r, body.y + r, r, M_PI, 3 * M_PI / 2);
+        if (tailUp) {
+            cairo_line_to(c, 30, edgeY);
+            cairo_line_to(c, 12, tipY);
+            cairo_line_to(c, 58, edgeY);
+        }
         cairo_close_path(c);
     };
     dropShadow(canvas, shape, 0, 3, 3, 0.35);
     shape(cr);
     setVerticalGradient(cr, kWhite, hex(0xf2f4fa), 0, h);
-    cairo_fill(cr);
-    roundedRect(cr, body.inset(1.5), 21);
+    cairo_fill_preserve(cr);
     setColor(cr, colors.bottom);
     cairo_set_line_width(cr, 3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
 
     const std::string first = firstLine(image.caption);

@@ -66,15 +66,6 @@ void drop(cairo_t* cr, Box b) {
     cairo_close_path(cr);
 }
 
-void polygon(cairo_t* cr, double cx, double cy, double radius, int sides, double rotation) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < sides; ++i) {
-        const double a = -M_PI / 2 + rotation + i * 2 * M_PI / sides;
-        cairo_line_to(cr, cx + radius * std::cos(a), cy + radius * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void setColor(cairo_t* cr, Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }

@@ -28,8 +28,6 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
 void heart(cairo_t* cr, Box b);
 // A drop whose tip points up, filling the box.
 void drop(cairo_t* cr, Box b);
-// A regular polygon with `sides` corners, the first pointing up.
-void polygon(cairo_t* cr, double cx, double cy, double radius, int sides, double rotation = 0);
 
 void setColor(cairo_t* cr, Rgb c, double alpha = 1);
 // Sets a vertical linear gradient from `top` at y0 to `bottom` at y1 as the source.

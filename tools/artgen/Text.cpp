@@ -116,10 +116,6 @@ void drawText(cairo_t* cr, std::string_view text, double cx, double cy, double m
     paintGlyphs(cr, std::string(text), x, cy + size * kCapHeight / 2, style, size);
 }
 
-void drawTextLeft(cairo_t* cr, std::string_view text, double x, double cy, const TextStyle& style) {
-    paintGlyphs(cr, std::string(text), x, cy + style.size * kCapHeight / 2, style, style.size);
-}
-
 void drawLines(cairo_t* cr, std::string_view text, double cx, double firstCy, double lineGap,
                double maxWidth, const TextStyle& style) {
     double cy = firstCy;

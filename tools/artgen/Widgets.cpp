@@ -148,10 +148,10 @@ void drawTrough(cairo_t* cr, Box box, double radius, Rgb fill, double alpha) {
     cairo_save(cr);
     roundedRect(cr, box, radius);
     cairo_clip(cr);
-    roundedRect(cr, box.moved(0, std::max(2.0, box.h * 0.12)).inset(-4, 0), radius);
+    roundedRect(cr, box.moved(0, std::max(2.0, box.h * 0.07)).inset(-4, 0), radius);
     cairo_rectangle(cr, box.x - 20, box.y - 20, box.w + 40, box.h + 40);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.28);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
     cairo_fill(cr);
     cairo_restore(cr);
 }
