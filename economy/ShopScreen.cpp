@@ -65,6 +65,17 @@ CoinFlightDef shopCoinFlight(qe::Vec2 plate) {
     return def;
 }
 
+// An image centred on the window and scaled to cover it (a missing image stays empty).
+qe::Sprite* fullWindowImage(const char* name) {
+    qe::Sprite* sprite = qe::Sprite::create(name);
+    sprite->setPosition(kWindowCentre);
+    qe::Size win = qe::Director::getInstance().getWinSize();
+    qe::Size image = sprite->getContentSize();
+    if (image.width > 0 && image.height > 0)
+        sprite->setScale(win.width / image.width, win.height / image.height);
+    return sprite;
+}
+
 int coins() {
     return qe::UserDefault::getInstance().getIntegerForKey("globleCoin");
 }
@@ -73,6 +84,9 @@ int coins() {
 
 qe::Scene* ShopScreen::createScene() {
     qe::Scene* scene = qe::Scene::create();
+    // The backdrop stays with the scene while the panel slides out, so the slide never
+    // uncovers an empty window before the pop.
+    scene->addChild(fullWindowImage("bg.png"));
     scene->addChild(qe::createAutoreleased<ShopScreen>(true));
     return scene;
 }
@@ -80,15 +94,13 @@ qe::Scene* ShopScreen::createScene() {
 bool ShopScreen::init(bool ownScene) {
     if (!qe::Layer::init()) return false;
     ownScene_ = ownScene;
-    qe::Size win = qe::Director::getInstance().getWinSize();
 
-    // A scene of its own covers the window; a layer dims the screen it slides over.
-    auto* backdrop = qe::Sprite::create(ownScene_ ? "bg.png" : "bg_blank.png");
-    backdrop->setPosition(kWindowCentre);
-    qe::Size image = backdrop->getContentSize();
-    if (image.width > 0 && image.height > 0)
-        backdrop->setScale(win.width / image.width, win.height / image.height);
-    addChild(backdrop);
+    // As a layer, the shop dims the screen it slides over.
+    qe::Sprite* dimming = nullptr;
+    if (!ownScene_) {
+        dimming = fullWindowImage("bg_blank.png");
+        addChild(dimming);
+    }
 
     qe::Sprite* sprites[kElementCount] = {};
     for (int i = 0; i < kElementCount; ++i) {
@@ -122,7 +134,7 @@ bool ShopScreen::init(bool ownScene) {
     // A result left over from an earlier consumer must not pay here.
     flgAds = 0;
     isVideoRunning = false;
-    applyPhoneSqueeze(this, backdrop);
+    applyPhoneSqueeze(this, dimming);
     return true;
 }
 
