@@ -15,7 +15,11 @@ namespace qm {
 // layer (create()) to their scene and slide it in from the left; Word Battle and the
 // typing game push it as a scene of its own (createScene()). The caller sets
 // isPushScene = 1; the shop clears it when it has closed: it slides out to the left and
-// then pops its own scene or removes the layer.
+// then pops its own scene (whose backdrop stays put meanwhile) or removes the layer.
+// Whether it pops or removes follows how it was created, not the game flags.
+//
+// The shop pays only for a video it asked for itself; a result meant for another screen
+// is left to that screen.
 class ShopScreen : public qe::Layer {
   public:
     // Coins one video pays.
