@@ -131,9 +131,6 @@ bool ShopScreen::init(bool ownScene) {
         if (key == qe::KeyCode::Back) onBackKey();
     };
     keyListener_ = addKeyListener(std::move(keys));
-    // A result left over from an earlier consumer must not pay here.
-    flgAds = 0;
-    isVideoRunning = false;
     applyPhoneSqueeze(this, dimming);
     return true;
 }
