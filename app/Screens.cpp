@@ -1,5 +1,9 @@
 #include "app/Screens.h"
 
+#include "app/InfoClass.h"
+#include "app/MainScreen.h"
+#include "app/MoreApp.h"
+#include "app/RateUsPopup.h"
 #include "app/SplaceScreen.h"
 
 namespace qm {
@@ -7,6 +11,10 @@ namespace qm {
 void registerScreens() {
     // One line per screen, each defined next to its screen.
     registerSplaceScreen();
+    registerMainScreen();
+    registerMoreApp();
+    registerRateUsPopup();
+    registerInfoClass();
 }
 
 }  // namespace qm
