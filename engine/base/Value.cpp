@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
-#include <functional>
 #include <string>
+#include <tuple>
 
 #include "engine/base/Log.h"
 
@@ -17,6 +17,14 @@ namespace {
     logError(std::string("Value: as") + typeName(wanted) + "() on a value of type " +
              typeName(held) + "; test it with is" + typeName(wanted) + "() first");
     std::abort();
+}
+
+// FNV-1a, folded so the low bits that pick a slot depend on every byte. Inline: keys
+// are mostly a few characters, where a library hash call costs more than the hashing.
+size_t hashKey(std::string_view key) {
+    uint64_t h = 0xcbf29ce484222325;
+    for (char c : key) h = (h ^ static_cast<uint8_t>(c)) * 0x100000001b3;
+    return static_cast<size_t>(h ^ (h >> 29));
 }
 
 template <typename T>
@@ -114,13 +122,8 @@ size_t ValueMap::slotOf(std::string_view key, size_t hash) const {
 }
 
 void ValueMap::set(std::string key, Value value) {
-    if (entries_.size() == entries_.capacity()) {
-        assert(entries_.size() < kFree && "ValueMap: too many entries");
-        entries_.reserve(std::max<size_t>(4, entries_.size() * 2));
-        rebuildIndex();
-    }
-    const size_t hash = std::hash<std::string_view>()(key);
-    Slot& slot = index_[slotOf(key, hash)];
+    const size_t hash = hashKey(key);
+    Slot& slot = slotForInsert(key, hash);
     if (slot.entry != kFree) {
         entries_[slot.entry].second = std::move(value);
         return;
@@ -129,9 +132,29 @@ void ValueMap::set(std::string key, Value value) {
     entries_.emplace_back(std::move(key), std::move(value));
 }
 
+Value& ValueMap::operator[](std::string_view key) {
+    const size_t hash = hashKey(key);
+    Slot& slot = slotForInsert(key, hash);
+    if (slot.entry == kFree) {
+        slot = {static_cast<uint32_t>(entries_.size()), static_cast<uint32_t>(hash)};
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                              std::forward_as_tuple());
+    }
+    return entries_[slot.entry].second;
+}
+
+ValueMap::Slot& ValueMap::slotForInsert(std::string_view key, size_t hash) {
+    if (entries_.size() == entries_.capacity()) {
+        assert(entries_.size() < kFree && "ValueMap: too many entries");
+        entries_.reserve(std::max<size_t>(4, entries_.size() * 2));
+        rebuildIndex();
+    }
+    return index_[slotOf(key, hash)];
+}
+
 const Value* ValueMap::find(std::string_view key) const {
     if (entries_.empty()) return nullptr;
-    const Slot& slot = index_[slotOf(key, std::hash<std::string_view>()(key))];
+    const Slot& slot = index_[slotOf(key, hashKey(key))];
     return slot.entry == kFree ? nullptr : &entries_[slot.entry].second;
 }
 
@@ -150,13 +173,14 @@ void ValueMap::reserve(size_t n) {
     rebuildIndex();
 }
 
-// At most half full, so a probe for a missing key stops after a slot or two.
+// At most three quarters full once the entries fill their capacity, so a probe for a
+// missing key stops after a few slots.
 void ValueMap::rebuildIndex() {
     size_t size = 8;
     while (size < 2 * entries_.capacity()) size *= 2;
     index_.assign(size, Slot{kFree, 0});
     for (size_t i = 0; i < entries_.size(); ++i) {
-        const size_t hash = std::hash<std::string_view>()(entries_[i].first);
+        const size_t hash = hashKey(entries_[i].first);
         index_[slotOf(entries_[i].first, hash)] = {static_cast<uint32_t>(i),
                                                    static_cast<uint32_t>(hash)};
     }

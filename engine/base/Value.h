@@ -33,6 +33,7 @@ class Value {
     Value(double d) : v_(d) {}
     Value(const char* s) : v_(std::string(s)) {}
     Value(std::string s) : v_(std::move(s)) {}
+    explicit Value(std::string_view s) : v_(std::in_place_type<std::string>, s) {}
     Value(Data d) : v_(std::move(d)) {}
     Value(Date d) : v_(std::move(d)) {}
     Value(ValueVector a) : v_(std::make_shared<ValueVector>(std::move(a))) {}
@@ -91,6 +92,8 @@ class ValueMap {
 
     // Inserts or replaces; a replaced key keeps its place in the order.
     void set(std::string key, Value value);
+    // The value under `key`; a new key gets a Null value at the end of the order.
+    Value& operator[](std::string_view key);
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
     bool contains(std::string_view key) const { return find(key) != nullptr; }
@@ -115,9 +118,10 @@ class ValueMap {
     static constexpr uint32_t kFree = UINT32_MAX;
 
     std::vector<Entry> entries_;
-    std::vector<Slot> index_;  // a power of two, at least twice entries_.capacity()
+    std::vector<Slot> index_;  // a power of two, at least 4/3 of entries_.capacity()
     void rebuildIndex();
     size_t slotOf(std::string_view key, size_t hash) const;
+    Slot& slotForInsert(std::string_view key, size_t hash);  // makes room first
 };
 
 const char* typeName(Value::Type t);

@@ -52,7 +52,8 @@ Value nestedValue(int depth) {
     return v;
 }
 
-// Collects log lines so each test can check that a fault is logged once.
+// Collects log lines: the reader leaves logging to its callers, the writer logs its one
+// line itself.
 class PlistTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -192,7 +193,7 @@ TEST_P(PlistReadTest, ReadsOrNamesFileLineAndReason) {
     EXPECT_EQ(r.error.line, c.line) << r.error.reason;
     EXPECT_NE(r.error.reason.find(c.reason), std::string::npos) << r.error.reason;
     EXPECT_EQ(r.error.message(), kName + ":" + std::to_string(c.line) + ": " + r.error.reason);
-    EXPECT_EQ(logged_, std::vector<std::string>{r.error.message()});
+    EXPECT_TRUE(logged_.empty()) << "the caller logs, with its own context";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlistReadTest, testing::ValuesIn(readCases()),
@@ -280,16 +281,15 @@ TEST_F(PlistFileTest, WritesAtomicallyAndReadsBack) {
     EXPECT_TRUE(logged_.empty());
 }
 
-TEST_F(PlistFileTest, MissingFileOrFolderIsAnErrorLoggedOnce) {
+TEST_F(PlistFileTest, MissingFileIsAnErrorAndUnwritableFolderIsLogged) {
     const std::string missing = (dir_ / "missing.plist").string();
     const PlistResult r = readPlistFile(missing);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error.file, missing);
     EXPECT_EQ(r.error.line, 0);
     EXPECT_EQ(r.error.message(), missing + ": cannot open: No such file or directory");
-    EXPECT_EQ(logged_, std::vector<std::string>{r.error.message()});
+    EXPECT_TRUE(logged_.empty());
 
-    logged_.clear();
     EXPECT_FALSE(writePlistFile((dir_ / "no" / "such" / "folder.plist").string(), Value(1)));
     EXPECT_EQ(logged_.size(), 1u);
 }
