@@ -25,16 +25,15 @@ using Button = MainScreen::Button;
 
 // The breathing each element does while the menu waits: grow to (growX, growY) times
 // its resting scale in `seconds`, shrink back in `seconds`, rest `pause`, forever.
-enum class Idle { None, Title, GameButton, Toggle, SmallButton, Count };
+enum class Idle { Title, GameButton, Toggle, SmallButton, Count };
 struct IdleDef {
     float growX, growY, seconds, pause;
 };
 constexpr IdleDef kIdles[] = {
-    {1, 1, 0, 0},              // None
     {1.05f, 1.05f, 1.0f, 1.0f},  // Title
     {1.02f, 1.05f, 3.0f, 1.0f},  // GameButton
-    {1, 1.05f, 1.0f, 0},       // Toggle
-    {1.05f, 1.05f, 1.0f, 0},   // SmallButton
+    {1, 1.05f, 1.0f, 0},         // Toggle
+    {1.05f, 1.05f, 1.0f, 0},     // SmallButton
 };
 static_assert(std::size(kIdles) == static_cast<size_t>(Idle::Count));
 
@@ -107,17 +106,18 @@ constexpr const char* kGameScreens[] = {
     "LevelSceneWordBattle",   // Button::WordBattle
     "LevelSceneWordSearch",   // Button::WordSearch
 };
-constexpr void (MainScreen::*kGameActions[])() = {
-    &MainScreen::newGame, &MainScreen::newGame1, &MainScreen::newGame2, &MainScreen::newGame3};
+constexpr void (MainScreen::*kGameActions[])() = {&MainScreen::newGame, &MainScreen::newGame1,
+                                                  &MainScreen::newGame2, &MainScreen::newGame3};
 static_assert(std::size(kGameScreens) == static_cast<size_t>(Button::WordSearch) + 1);
 static_assert(std::size(kGameActions) == std::size(kGameScreens));
 
 constexpr const char* kShopScreen = "ShopScreen";
 
-qe::Vec2 standardScale() { return {1, Scale_XY}; }
+qe::Vec2 standardScale() {
+    return {1, Scale_XY};
+}
 
 void runIdle(qe::Node* node, Idle idle) {
-    if (idle == Idle::None) return;
     const IdleDef& d = kIdles[static_cast<size_t>(idle)];
     qe::Vec2 rest = standardScale();
     node->runAction(qe::RepeatForever::create(qe::Sequence::create(
@@ -212,8 +212,9 @@ void MainScreen::buildElements() {
         tag->setPosition(at);
         tag->setScale(0);
         addChild(tag);
-        tag->runAction(qe::Sequence::create(qe::DelayTime::create(kNewMarkDelay),
-                                            qe::ScaleTo::create(kNewTagGrowSeconds, full.x, full.y)));
+        tag->runAction(
+            qe::Sequence::create(qe::DelayTime::create(kNewMarkDelay),
+                                 qe::ScaleTo::create(kNewTagGrowSeconds, full.x, full.y)));
 
         qe::Sprite* label = qe::Sprite::create(m.label);
         label->setPosition(at);
@@ -232,7 +233,7 @@ void MainScreen::buildElements() {
 
 void MainScreen::onTouchDown(qe::Vec2 point) {
     location = point;
-    // The shop (or another overlay) is on top; it takes the touches.
+    // An overlay (the shop) is on top, or a button is already leading away.
     if (isPushScene || leaving_) return;
     for (size_t i = 0; i < buttons_.size(); ++i) {
         qe::Sprite* b = buttons_[i];
@@ -254,8 +255,7 @@ void MainScreen::press(Button which) {
             clickedSound();
             playPress(b);
             auto action = kGameActions[static_cast<size_t>(which)];
-            scheduleOnce([this, action](float) { (this->*action)(); }, kGameButtonDelay,
-                         "newGame");
+            scheduleOnce([this, action](float) { (this->*action)(); }, kGameButtonDelay, "newGame");
             break;
         }
         case Button::Store: {
@@ -278,7 +278,9 @@ void MainScreen::press(Button which) {
             leaving_ = true;
             clickedSound();
             PressDef def = defaultPressDef();
-            def.afterPress = [] { qe::Director::getInstance().replaceScene(MoreApp::createScene()); };
+            def.afterPress = [] {
+                qe::Director::getInstance().replaceScene(MoreApp::createScene());
+            };
             playPress(b, def);
             break;
         }
@@ -343,12 +345,22 @@ bool MainScreen::openRegistered(const char* screen) {
     return true;
 }
 
-void MainScreen::newGame() { openRegistered(kGameScreens[0]); }
-void MainScreen::newGame1() { openRegistered(kGameScreens[1]); }
-void MainScreen::newGame2() { openRegistered(kGameScreens[2]); }
-void MainScreen::newGame3() { openRegistered(kGameScreens[3]); }
+void MainScreen::newGame() {
+    openRegistered(kGameScreens[0]);
+}
+void MainScreen::newGame1() {
+    openRegistered(kGameScreens[1]);
+}
+void MainScreen::newGame2() {
+    openRegistered(kGameScreens[2]);
+}
+void MainScreen::newGame3() {
+    openRegistered(kGameScreens[3]);
+}
 
-void MainScreen::clickedSound() { qm::clickedSound(); }
+void MainScreen::clickedSound() {
+    qm::clickedSound();
+}
 
 void registerMainScreen() {
     qe::ScreenEntry entry;

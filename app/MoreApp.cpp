@@ -22,14 +22,15 @@ struct EntryDef {
     qe::Vec2 position;
     const char* address;
 };
-// Two rows of three, 256 apart; the publisher's catalogue.
+// Two rows of three, 256 apart: the publisher's catalogue (captions ABC, XO, FIND, VS,
+// TYPE, QUIZ).
 constexpr EntryDef kEntries[] = {
-    {"game_1.png", {128, 820}, "https://play.google.com/store/apps/details?id=com.quillmere.letterloom"},
-    {"game_2.png", {384, 820}, "https://play.google.com/store/apps/details?id=com.quillmere.tiletrail"},
-    {"game_3.png", {640, 820}, "https://play.google.com/store/apps/details?id=com.quillmere.anagramgarden"},
-    {"game_4.png", {128, 430}, "https://play.google.com/store/apps/details?id=com.quillmere.spellingbay"},
-    {"game_5.png", {384, 430}, "https://play.google.com/store/apps/details?id=com.quillmere.rhymeridge"},
-    {"game_6.png", {640, 430}, "https://play.google.com/store/apps/details?id=com.quillmere.quietcross"},
+    {"game_1.png", {128, 820}, "https://play.google.com/store/apps/details?id=com.quillmere.abc"},
+    {"game_2.png", {384, 820}, "https://play.google.com/store/apps/details?id=com.quillmere.xo"},
+    {"game_3.png", {640, 820}, "https://play.google.com/store/apps/details?id=com.quillmere.find"},
+    {"game_4.png", {128, 430}, "https://play.google.com/store/apps/details?id=com.quillmere.vs"},
+    {"game_5.png", {384, 430}, "https://play.google.com/store/apps/details?id=com.quillmere.type"},
+    {"game_6.png", {640, 430}, "https://play.google.com/store/apps/details?id=com.quillmere.quiz"},
 };
 static_assert(std::size(kEntries) == MoreApp::kEntryCount);
 
@@ -109,8 +110,7 @@ void MoreApp::onTouchDown(qe::Vec2 point) {
         key_->enabled = false;
         close_->runAction(qe::Sequence::create(
             qe::ScaleTo::create(kCloseStepSeconds, kCloseSqueeze),
-            qe::ScaleTo::create(kCloseStepSeconds, 1.0f),
-            qe::CallFunc::create([] {
+            qe::ScaleTo::create(kCloseStepSeconds, 1.0f), qe::CallFunc::create([] {
                 qe::Director::getInstance().replaceScene(MainScreen::createScene());
             })));
         return;

@@ -5,7 +5,9 @@
 
 namespace qm {
 
-PopInDef defaultPopInDef() { return {}; }
+PopInDef defaultPopInDef() {
+    return {};
+}
 
 void popIn(qe::Node* node, PopInDef def) {
     qe::Vec2 rest = def.restScale.value_or(qe::Vec2(node->getScaleX(), node->getScaleY()));

@@ -12,10 +12,10 @@ namespace qm {
 
 // How a popup element appears: from nothing, a little past its size, then settling.
 struct PopInDef {
-    float delay = 0;            // seconds before it starts growing
-    float overshoot = 1.1f;     // peak, times the resting scale
-    float growSeconds = 0.2f;   // 0 → peak
-    float settleSeconds = 0.1f; // peak → rest
+    float delay = 0;             // seconds before it starts growing
+    float overshoot = 1.1f;      // peak, times the resting scale
+    float growSeconds = 0.2f;    // 0 → peak
+    float settleSeconds = 0.1f;  // peak → rest
     // The scale it ends at; the node's scale at the call when unset.
     std::optional<qe::Vec2> restScale;
 };

@@ -40,9 +40,13 @@ constexpr float kLightStagger = 0.1f;
 constexpr float kLightPulse = 1.1f;
 constexpr float kLightStepSeconds = 0.1f;
 
-qe::Vec2 starPosition(int i) { return {kFirstStarX + kStarSpacing * i, kStarY}; }
+qe::Vec2 starPosition(int i) {
+    return {kFirstStarX + kStarSpacing * i, kStarY};
+}
 
-bool animating(const qe::Node* node) { return node->getNumberOfRunningActions() != 0; }
+bool animating(const qe::Node* node) {
+    return node->getNumberOfRunningActions() != 0;
+}
 
 PressDef unsqueezedPress() {
     PressDef def = defaultPressDef();
@@ -117,6 +121,9 @@ bool RateUsPopup::init() {
     addKeyListener(std::move(keys));
 
     applyPhoneSqueeze(this, dimming, kRateUsLift);
+    // NOTE: lifted 150 rather than 113, a dimming centred on the popup would leave the
+    // bottom 14 units of the window bright; centred on the window it covers all of it.
+    dimming->setPositionY((kCentre.y - kRateUsLift) / Scale_XY);
     return true;
 }
 
@@ -152,10 +159,10 @@ void RateUsPopup::onTouchDown(qe::Vec2 point) {
 
 void RateUsPopup::lightStars(int upTo) {
     for (int d = 0; d <= upTo; ++d) {
-        filledStars_[d]->runAction(qe::Sequence::create(
-            qe::DelayTime::create(kLightStagger * d), qe::Show::create(),
-            qe::ScaleTo::create(kLightStepSeconds, kLightPulse),
-            qe::ScaleTo::create(kLightStepSeconds, 1.0f)));
+        filledStars_[d]->runAction(
+            qe::Sequence::create(qe::DelayTime::create(kLightStagger * d), qe::Show::create(),
+                                 qe::ScaleTo::create(kLightStepSeconds, kLightPulse),
+                                 qe::ScaleTo::create(kLightStepSeconds, 1.0f)));
     }
 }
 
