@@ -39,9 +39,10 @@ class MainScreen : public qe::Layer {
     bool init() override;
     void onEnter() override;
 
-    // Replace the menu, through a 1.0 s fade, by the selection screen of Word Connect,
-    // Word Cross, Word Battle and Word Search; each is found in qe::ScreenRegistry by
-    // its class name, and one that is not there leaves the menu as it is (one log line).
+    // Open the selection screen of Word Connect, Word Cross, Word Battle and Word Search
+    // through its qe::ScreenRegistry entry (by class name), whose `open` replaces the
+    // running scene with a 1.0 s fade. A screen that is not registered leaves the menu
+    // as it is (one log line).
     void newGame();
     void newGame1();
     void newGame2();
