@@ -229,7 +229,10 @@ class Reader {
 
     PlistResult run() {
         PlistResult result;
-        if (const void* nul = std::memchr(buffer_, '\0', size_)) {
+        const std::string_view start(buffer_, std::min<size_t>(size_, 2));
+        if (start == "\xFF\xFE" || start == "\xFE\xFF") {
+            fail(0, "UTF-16 text; property lists are read as UTF-8");
+        } else if (const void* nul = std::memchr(buffer_, '\0', size_)) {
             fail(static_cast<const char*>(nul) - buffer_, "NUL byte in the text");
         } else {
             pugi::xml_document doc;
@@ -617,7 +620,8 @@ bool readWholeFile(const std::string& path, FileBytes& out, std::string& why) {
     }
     struct stat st {};
     // One byte more than the size, so the read that finds the end needs no growing.
-    size_t capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? st.st_size + 1 : 65536;
+    size_t capacity =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536;
     out.data = std::make_unique_for_overwrite<char[]>(capacity);
     out.size = 0;
     for (;;) {
