@@ -8,11 +8,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/Plist.h"
 
+// NOLINTNEXTLINE(readability-identifier-naming): the names libFuzzer calls.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qe::setLogSink([](qe::LogLevel, const std::string&) {});
     return 0;
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const qe::PlistResult first = qe::readPlistString(input, "fuzz.plist");
