@@ -8,9 +8,13 @@
 
 namespace qm {
 
-bool isArmed(const qe::Node* button) { return button && button->getOpacity() == kArmed; }
+bool isArmed(const qe::Node* button) {
+    return button && button->getOpacity() == kArmed;
+}
 
-PressDef defaultPressDef() { return {}; }
+PressDef defaultPressDef() {
+    return {};
+}
 
 void playPress(qe::Node* button, PressDef def) {
     qe::Vec2 rest = def.restScale.value_or(qe::Vec2(1, Scale_XY));
@@ -24,6 +28,8 @@ void playPress(qe::Node* button, PressDef def) {
         qe::DelayTime::create(def.rearmDelay), qe::FadeTo::create(0, kArmed)));
 }
 
-void clickedSound() { qe::AudioEngine::playEffect("button_common.mp3"); }
+void clickedSound() {
+    qe::AudioEngine::playEffect("button_common.mp3");
+}
 
 }  // namespace qm

@@ -71,20 +71,31 @@ void registerGlobals() {
         int* value;
     };
     const Bool bools[] = {
-        {"MUSIC", &MUSIC},           {"SFX", &SFX},
-        {"isIphone", &isIphone},     {"isIphoneX", &isIphoneX},
-        {"isAndroid", &isAndroid},   {"isVideoRunning", &isVideoRunning},
-        {"isWordConnect", &isWordConnect}, {"isWordCross", &isWordCross},
-        {"isWordSearch", &isWordSearch},   {"isWordBattle", &isWordBattle},
-        {"isTyping", &isTyping},     {"isTypingPop", &isTypingPop},
+        {"MUSIC", &MUSIC},
+        {"SFX", &SFX},
+        {"isIphone", &isIphone},
+        {"isIphoneX", &isIphoneX},
+        {"isAndroid", &isAndroid},
+        {"isVideoRunning", &isVideoRunning},
+        {"isWordConnect", &isWordConnect},
+        {"isWordCross", &isWordCross},
+        {"isWordSearch", &isWordSearch},
+        {"isWordBattle", &isWordBattle},
+        {"isTyping", &isTyping},
+        {"isTypingPop", &isTypingPop},
         {"isRateUsPopup", &isRateUsPopup},
     };
     const Int ints[] = {
-        {"flgAds", &flgAds},           {"isPushScene", &isPushScene},
-        {"whichLevel", &whichLevel},   {"whichSubLevel", &whichSubLevel},
-        {"whichCrossLevel", &whichCrossLevel}, {"whichLevelWB", &whichLevelWB},
-        {"extraWordCount", &extraWordCount},   {"extraWordBaseCount", &extraWordBaseCount},
-        {"SCORE", &SCORE},             {"localWord", &localWord},
+        {"flgAds", &flgAds},
+        {"isPushScene", &isPushScene},
+        {"whichLevel", &whichLevel},
+        {"whichSubLevel", &whichSubLevel},
+        {"whichCrossLevel", &whichCrossLevel},
+        {"whichLevelWB", &whichLevelWB},
+        {"extraWordCount", &extraWordCount},
+        {"extraWordBaseCount", &extraWordBaseCount},
+        {"SCORE", &SCORE},
+        {"localWord", &localWord},
         {"GRID_SIZE", &GRID_SIZE},
     };
     for (const auto& b : bools) r.add(b.name, b.value);

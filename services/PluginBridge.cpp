@@ -17,11 +17,16 @@ PluginBridge*& bridge() {
     return instance;
 }
 
-qe::AdMob& adMob() { return qe::pluginKit().adMob(); }
-qe::UnityAds& unityAds() { return qe::pluginKit().unityAds(); }
+qe::AdMob& adMob() {
+    return qe::pluginKit().adMob();
+}
+qe::UnityAds& unityAds() {
+    return qe::pluginKit().unityAds();
+}
 
 void reloadRewardedIfNeeded() {
-    if (!adMob().isAvailable(PluginBridge::kAdMobRewarded)) adMob().cache(PluginBridge::kAdMobRewarded);
+    if (!adMob().isAvailable(PluginBridge::kAdMobRewarded))
+        adMob().cache(PluginBridge::kAdMobRewarded);
 }
 
 void resumeDirectorIfPaused() {
@@ -37,7 +42,9 @@ void PluginBridge::ShowBannerAds() {
     unityAds().setListener(bridge());
 }
 
-PluginBridge* PluginBridge::instance() { return bridge(); }
+PluginBridge* PluginBridge::instance() {
+    return bridge();
+}
 
 bool PluginBridge::isRewardedVideoAvailable() {
     return adMob().isAvailable(kAdMobRewarded) || unityAds().isReady(kUnityRewarded);
@@ -57,15 +64,21 @@ void PluginBridge::rewardAd() {
         adMob().cache(kAdMobRewarded);
 }
 
-void PluginBridge::RateUs() { qe::pluginKit().review().show(true); }
+void PluginBridge::RateUs() {
+    qe::pluginKit().review().show(true);
+}
 
 void PluginBridge::exitGame() {
     qe::HostActivity::callStaticVoidMethod(kHostActivityClass, "popup1", "()V");
 }
 
-void PluginBridge::MoreGameLink(std::string address) { qe::Application::openURL(address); }
+void PluginBridge::MoreGameLink(std::string address) {
+    qe::Application::openURL(address);
+}
 
-void PluginBridge::adViewDidReceiveAd(const std::string&) { reloadRewardedIfNeeded(); }
+void PluginBridge::adViewDidReceiveAd(const std::string&) {
+    reloadRewardedIfNeeded();
+}
 
 void PluginBridge::adViewDidFailToReceiveAdWithError(const std::string&, const std::string&) {
     flgAds = 2;

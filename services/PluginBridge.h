@@ -15,7 +15,7 @@ namespace qm {
 class PluginBridge : public qe::AdMobListener,
                      public qe::UnityAdsListener,
                      public qe::OneSignalListener {
-public:
+  public:
     static constexpr const char* kAdMobRewarded = "rewarded";
     static constexpr const char* kUnityRewarded = "rewardedVideo";
 

@@ -12,7 +12,8 @@ bool requestRewardedVideo(qe::Node* owner, RewardedVideoRequest request) {
     isVideoRunning = false;
     if (!PluginBridge::isRewardedVideoAvailable()) {
         auto& adMob = qe::pluginKit().adMob();
-        if (!adMob.isAvailable(PluginBridge::kAdMobRewarded)) adMob.cache(PluginBridge::kAdMobRewarded);
+        if (!adMob.isAvailable(PluginBridge::kAdMobRewarded))
+            adMob.cache(PluginBridge::kAdMobRewarded);
         return false;
     }
     PluginBridge::rewardAd();
@@ -34,6 +35,8 @@ bool requestRewardedVideo(qe::Node* owner, RewardedVideoRequest request) {
     return true;
 }
 
-void cancelRewardedVideo(qe::Node* owner, const std::string& pollKey) { owner->unschedule(pollKey); }
+void cancelRewardedVideo(qe::Node* owner, const std::string& pollKey) {
+    owner->unschedule(pollKey);
+}
 
 }  // namespace qm

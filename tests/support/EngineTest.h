@@ -16,7 +16,7 @@ namespace qe::test {
 
 // A clean director, seeded random sources and frame helpers at 60 frames per second.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60;
 
     void SetUp() override {

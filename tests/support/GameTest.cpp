@@ -44,8 +44,10 @@ void GameTest::SetUp() {
     qe::HostActivity::clear();
     kit = std::make_unique<qe::SimulatedKit>();
     kit->setPresentationHook([](bool presenting) {
-        if (presenting) qe::Director::getInstance().pause();
-        else qe::Director::getInstance().resume();
+        if (presenting)
+            qe::Director::getInstance().pause();
+        else
+            qe::Director::getInstance().resume();
     });
     qe::setPluginKit(kit.get());
     PluginBridge::ShowBannerAds();

@@ -17,7 +17,7 @@ namespace qm::test {
 // and host calls cleared, and the simulated ad kit installed (its time advances with
 // the frames; a shown video pauses the director as a real kit does).
 class GameTest : public qe::test::EngineTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     void beforeFrame() override { kit->update(kDt); }
