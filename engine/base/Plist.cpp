@@ -307,12 +307,13 @@ class Reader {
             object = n;
         }
         if (!object) return fail(root, "<plist> holds no object");
-        return convert(object, 1, out);
+        return convert(object, object.name(), 1, out);
     }
 
-    // `depth` counts containers from the root object (1).
-    bool convert(pugi::xml_node node, int depth, Value& out) {
-        const Tag tag = tagOf(node.name());
+    // `name` is node.name(), which the caller has already asked for; `depth` counts
+    // containers from the root object (1).
+    bool convert(pugi::xml_node node, const char* name, int depth, Value& out) {
+        const Tag tag = tagOf(name);
         switch (tag) {
             case Tag::Dict:
             case Tag::Array:
@@ -347,7 +348,7 @@ class Reader {
             case Tag::False: {
                 std::string_view s;
                 if (!textOf(node, s)) return false;
-                if (!trimmed(s).empty()) return fail(node, tagText(node.name()) + " must be empty");
+                if (!trimmed(s).empty()) return fail(node, tagText(name) + " must be empty");
                 out = Value(tag == Tag::True);
                 return true;
             }
@@ -370,7 +371,7 @@ class Reader {
             case Tag::Unknown:
                 break;
         }
-        return fail(node, "unknown element " + tagText(node.name()));
+        return fail(node, "unknown element " + tagText(name));
     }
 
     // The text of a leaf element: its own text, plus any text or CDATA after a comment
@@ -414,11 +415,12 @@ class Reader {
         ValueVector items;
         items.reserve(countChildren(node));
         for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-            if (*c.name() == '\0') {
+            const char* name = c.name();
+            if (*name == '\0') {
                 if (!isBlank(c.value())) return failText(c, "text where an element was expected");
                 continue;
             }
-            if (!convert(c, depth + 1, items.emplace_back())) return false;
+            if (!convert(c, name, depth + 1, items.emplace_back())) return false;
         }
         out = Value(std::move(items));
         return true;
@@ -447,7 +449,7 @@ class Reader {
             }
             if (isKey) return fail(keyNode, "<key> " + quoted(key) + " without a value");
             // Converted in place; a repeated key gets the later value in the first one's place.
-            if (!convert(c, depth + 1, map[key])) return false;
+            if (!convert(c, name, depth + 1, map[key])) return false;
             keyNode = pugi::xml_node();
         }
         if (keyNode) return fail(keyNode, "<key> " + quoted(key) + " without a value");
