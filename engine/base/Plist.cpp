@@ -32,10 +32,14 @@ constexpr size_t kQuoteLimit = 40;
 
 enum class Tag { Dict, Array, String, Integer, Real, True, False, Data, Date, Key, Unknown };
 
-// Called for every element: an inline comparison, after a switch on the first letter.
-bool nameIs(const char* name, const char* want) {
-    while (*want != '\0' && *name == *want) ++name, ++want;
-    return *name == *want;
+// Called for every element, so the comparison unrolls over the literal's length. It
+// reads name[i + 1] only after name[i] matched a letter, so never past the name's end.
+template <size_t N>
+bool nameIs(const char* name, const char (&want)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+        if (name[i] != want[i]) return false;
+    }
+    return true;
 }
 
 Tag tagOf(const char* name) {
