@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "Palette.h"
+#include "Shapes.h"
+
+namespace artgen {
+
+// Single-colour glyphs drawn on buttons, and the few full-colour pictures that
+// many images share (coin, heart, bulb, camera).
+enum class Icon : uint8_t {
+    None,
+    Pause,
+    Play,
+    Home,
+    Back,
+    Next,
+    Close,
+    Plus,
+    Check,
+    Lock,
+    SoundOn,
+    SoundOff,
+    MusicOn,
+    MusicOff,
+    Shuffle,
+    Info,
+    Camera,
+    Cart,
+    Grid,
+    Star,
+    Heart,
+    Bulb,
+    Eraser,
+    Clock,
+    Replay,
+    Coin,
+    Wheel,
+    Crossword,
+    Swords,
+    Magnifier,
+    Keyboard,
+    Count
+};
+
+// Draws a glyph in one colour filling the box (kept square, centred).
+void drawGlyph(cairo_t* cr, Icon icon, Box box, Rgb color, double alpha = 1);
+
+// Draws a glyph as a white symbol with a soft dark drop, as on coloured buttons.
+void drawButtonGlyph(cairo_t* cr, Icon icon, Box box, Rgb shade);
+
+// Full-colour pictures.
+void drawCoin(cairo_t* cr, double cx, double cy, double radius);
+void drawHeart(cairo_t* cr, Box box, bool filled);
+void drawBulb(cairo_t* cr, Box box, bool glowing);
+void drawCamera(cairo_t* cr, Box box, Rgb body);
+void drawGoldStar(cairo_t* cr, double cx, double cy, double radius, bool filled);
+
+}  // namespace artgen
