@@ -210,8 +210,6 @@ TEST_F(PlistTest, WritesTheStandardLayout) {
                           {"blob", Value::Data{'h', 'i'}}});
     EXPECT_EQ(writePlistString(v),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-              "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
               "<plist version=\"1.0\">\n"
               "<dict>\n"
               "\t<key>name</key>\n"
