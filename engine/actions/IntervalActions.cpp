@@ -211,9 +211,12 @@ void Animate::update(float t) {
 }
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
+    return make<Sequence>(std::vector<FiniteTimeAction*>(actions));
+}
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     return make<Sequence>(actions);
 }
-bool Sequence::init(std::initializer_list<FiniteTimeAction*> actions) {
+bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0;
     for (auto* a : actions) {
         if (!a) continue;

@@ -180,11 +180,12 @@ private:
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... A>
     static Sequence* create(A*... actions) {
         return create(std::initializer_list<FiniteTimeAction*>{actions...});
     }
-    bool init(std::initializer_list<FiniteTimeAction*> actions);
+    bool init(const std::vector<FiniteTimeAction*>& actions);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;

@@ -1,6 +1,7 @@
 #include "engine/base/Plist.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -30,29 +32,38 @@ constexpr size_t kQuoteLimit = 40;
 
 enum class Tag { Dict, Array, String, Integer, Real, True, False, Data, Date, Key, Unknown };
 
-// Called for every element, so it looks at the first letter before comparing.
+// Called for every element, so the comparison unrolls over the literal's length. It
+// reads name[i + 1] only after name[i] matched a letter, so never past the name's end.
+template <size_t N>
+bool nameIs(const char* name, const char (&want)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+        if (name[i] != want[i]) return false;
+    }
+    return true;
+}
+
 Tag tagOf(const char* name) {
-    auto is = [name](const char* text) { return std::strcmp(name + 1, text + 1) == 0; };
+    const char* rest = name + 1;
     switch (name[0]) {
         case 'k':
-            return is("key") ? Tag::Key : Tag::Unknown;
+            return nameIs(rest, "ey") ? Tag::Key : Tag::Unknown;
         case 's':
-            return is("string") ? Tag::String : Tag::Unknown;
+            return nameIs(rest, "tring") ? Tag::String : Tag::Unknown;
         case 'd':
-            return is("dict")   ? Tag::Dict
-                   : is("data") ? Tag::Data
-                   : is("date") ? Tag::Date
-                                : Tag::Unknown;
+            return nameIs(rest, "ict")   ? Tag::Dict
+                   : nameIs(rest, "ata") ? Tag::Data
+                   : nameIs(rest, "ate") ? Tag::Date
+                                         : Tag::Unknown;
         case 'i':
-            return is("integer") ? Tag::Integer : Tag::Unknown;
+            return nameIs(rest, "nteger") ? Tag::Integer : Tag::Unknown;
         case 'r':
-            return is("real") ? Tag::Real : Tag::Unknown;
+            return nameIs(rest, "eal") ? Tag::Real : Tag::Unknown;
         case 'a':
-            return is("array") ? Tag::Array : Tag::Unknown;
+            return nameIs(rest, "rray") ? Tag::Array : Tag::Unknown;
         case 't':
-            return is("true") ? Tag::True : Tag::Unknown;
+            return nameIs(rest, "rue") ? Tag::True : Tag::Unknown;
         case 'f':
-            return is("false") ? Tag::False : Tag::Unknown;
+            return nameIs(rest, "alse") ? Tag::False : Tag::Unknown;
         default:
             return Tag::Unknown;
     }
@@ -216,17 +227,21 @@ class Reader {
     // pugixml parses `buffer` in place (about a third faster than parsing a copy), so it
     // no longer holds the original text afterwards; `original` gives that text back,
     // asked for only to count lines and quote tags when there is an error to report.
-    Reader(std::string& buffer, const std::string& name, std::function<std::string_view()> original)
-        : buffer_(buffer), original_(std::move(original)), error_{name, 0, {}} {}
+    Reader(char* buffer, size_t size, const std::string& name,
+           std::function<std::string_view()> original)
+        : buffer_(buffer), size_(size), original_(std::move(original)), error_{name, 0, {}} {}
 
     PlistResult run() {
         PlistResult result;
-        if (const void* nul = std::memchr(buffer_.data(), '\0', buffer_.size())) {
-            fail(static_cast<const char*>(nul) - buffer_.data(), "NUL byte in the text");
+        const std::string_view start(buffer_, std::min<size_t>(size_, 2));
+        if (start == "\xFF\xFE" || start == "\xFE\xFF") {
+            fail(0, "UTF-16 text; property lists are read as UTF-8");
+        } else if (const void* nul = std::memchr(buffer_, '\0', size_)) {
+            fail(static_cast<const char*>(nul) - buffer_, "NUL byte in the text");
         } else {
             pugi::xml_document doc;
-            const pugi::xml_parse_result r = doc.load_buffer_inplace(
-                buffer_.data(), buffer_.size(), kParseOptions, pugi::encoding_utf8);
+            const pugi::xml_parse_result r =
+                doc.load_buffer_inplace(buffer_, size_, kParseOptions, pugi::encoding_utf8);
             if (!r) {
                 size_t at = 0;
                 std::string reason = parseErrorReason(r, text(), at);
@@ -236,18 +251,18 @@ class Reader {
                 if (convertDocument(doc, root)) result.value = std::move(root);
             }
         }
-        if (!result.ok()) {
-            result.error = std::move(error_);
-            logError(result.error.message());
-        }
+        if (!result.ok()) result.error = std::move(error_);
         return result;
     }
 
   private:
-    std::string& buffer_;
+    char* buffer_;
+    size_t size_;
     std::function<std::string_view()> original_;
     std::optional<std::string_view> text_;
     PlistError error_;
+    std::string keyScratch_;
+    std::string textScratch_;
 
     std::string_view text() {
         if (!text_) text_ = original_();
@@ -283,7 +298,7 @@ class Reader {
             if (root) return fail(n, "more than one root element");
             root = n;
         }
-        if (std::strcmp(root.name(), "plist") != 0)
+        if (!nameIs(root.name(), "plist"))
             return fail(root, "root element is " + tagText(root.name()) + ", expected <plist>");
         if (!isBlank(root.value())) return failText(root, "text where an object was expected");
         pugi::xml_node object;
@@ -296,12 +311,13 @@ class Reader {
             object = n;
         }
         if (!object) return fail(root, "<plist> holds no object");
-        return convert(object, 1, out);
+        return convert(object, object.name(), 1, out);
     }
 
-    // `depth` counts containers from the root object (1).
-    bool convert(pugi::xml_node node, int depth, Value& out) {
-        const Tag tag = tagOf(node.name());
+    // `name` is node.name(), which the caller has already asked for; `depth` counts
+    // containers from the root object (1).
+    bool convert(pugi::xml_node node, const char* name, int depth, Value& out) {
+        const Tag tag = tagOf(name);
         switch (tag) {
             case Tag::Dict:
             case Tag::Array:
@@ -311,13 +327,13 @@ class Reader {
                 return tag == Tag::Dict ? convertDict(node, depth, out)
                                         : convertArray(node, depth, out);
             case Tag::String: {
-                std::string s;
+                std::string_view s;
                 if (!textOf(node, s)) return false;
-                out = Value(std::move(s));
+                out = Value(s);
                 return true;
             }
             case Tag::Integer: {
-                std::string s;
+                std::string_view s;
                 int64_t i = 0;
                 if (!textOf(node, s)) return false;
                 if (!parseInteger(s, i)) return fail(node, "bad integer " + quoted(s));
@@ -325,7 +341,7 @@ class Reader {
                 return true;
             }
             case Tag::Real: {
-                std::string s;
+                std::string_view s;
                 double d = 0;
                 if (!textOf(node, s)) return false;
                 if (!parseReal(s, d)) return fail(node, "bad real " + quoted(s));
@@ -334,14 +350,14 @@ class Reader {
             }
             case Tag::True:
             case Tag::False: {
-                std::string s;
+                std::string_view s;
                 if (!textOf(node, s)) return false;
-                if (!trimmed(s).empty()) return fail(node, tagText(node.name()) + " must be empty");
+                if (!trimmed(s).empty()) return fail(node, tagText(name) + " must be empty");
                 out = Value(tag == Tag::True);
                 return true;
             }
             case Tag::Data: {
-                std::string s;
+                std::string_view s;
                 Value::Data bytes;
                 if (!textOf(node, s)) return false;
                 if (!decodeBase64(s, bytes)) return fail(node, "bad base64 data");
@@ -349,9 +365,9 @@ class Reader {
                 return true;
             }
             case Tag::Date: {
-                std::string s;
+                std::string_view s;
                 if (!textOf(node, s)) return false;
-                out = Value(Value::Date{std::move(s)});
+                out = Value(Value::Date{std::string(s)});
                 return true;
             }
             case Tag::Key:
@@ -359,18 +375,26 @@ class Reader {
             case Tag::Unknown:
                 break;
         }
-        return fail(node, "unknown element " + tagText(node.name()));
+        return fail(node, "unknown element " + tagText(name));
     }
 
-    // The text of a leaf element: its own text plus any text or CDATA after a comment.
-    bool textOf(pugi::xml_node node, std::string& out) {
+    // The text of a leaf element: its own text, plus any text or CDATA after a comment
+    // (joined in `scratch`). The view is valid until `scratch` is used again.
+    bool textOf(pugi::xml_node node, std::string_view& out, std::string& scratch) {
         out = node.value();
-        for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
+        pugi::xml_node n = node.first_child();
+        if (!n) return true;
+        scratch = out;
+        for (; n; n = n.next_sibling()) {
             if (n.type() == pugi::node_element)
                 return fail(n, "element " + tagText(n.name()) + " inside " + tagText(node.name()));
-            out += n.value();
+            scratch += n.value();
         }
+        out = scratch;
         return true;
+    }
+    bool textOf(pugi::xml_node node, std::string_view& out) {
+        return textOf(node, out, textScratch_);
     }
 
     // Container contents: elements, with only whitespace between them.
@@ -380,23 +404,27 @@ class Reader {
         return true;
     }
 
-    static size_t countElements(pugi::xml_node node) {
+    // Children, elements or not: text between elements is an error or a lone
+    // whitespace node, so half of this is at most one more than the number of pairs.
+    static size_t countChildren(pugi::xml_node node) {
         size_t n = 0;
-        for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
-            n += c.type() == pugi::node_element;
+        for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) ++n;
         return n;
     }
 
+    // NOTE: with kParseOptions the only nodes without a name are text and CDATA, so the
+    // loops below test the name instead of asking each node for its type.
     bool convertArray(pugi::xml_node node, int depth, Value& out) {
         if (!checkBlank(node)) return false;
         ValueVector items;
-        items.reserve(countElements(node));
+        items.reserve(countChildren(node));
         for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-            if (c.type() != pugi::node_element) {
+            const char* name = c.name();
+            if (*name == '\0') {
                 if (!isBlank(c.value())) return failText(c, "text where an element was expected");
                 continue;
             }
-            if (!convert(c, depth + 1, items.emplace_back())) return false;
+            if (!convert(c, name, depth + 1, items.emplace_back())) return false;
         }
         out = Value(std::move(items));
         return true;
@@ -405,27 +433,27 @@ class Reader {
     bool convertDict(pugi::xml_node node, int depth, Value& out) {
         if (!checkBlank(node)) return false;
         ValueMap map;
-        map.reserve(countElements(node) / 2);
+        map.reserve(countChildren(node) / 2);
         pugi::xml_node keyNode;
-        std::string key;
+        std::string_view key;
         for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-            if (c.type() != pugi::node_element) {
+            const char* name = c.name();
+            if (*name == '\0') {
                 if (!isBlank(c.value()))
                     return failText(c, keyNode ? "text where a value was expected"
                                                : "text where a <key> was expected");
                 continue;
             }
-            const bool isKey = std::strcmp(c.name(), "key") == 0;
+            const bool isKey = nameIs(name, "key");
             if (!keyNode) {
-                if (!isKey) return fail(c, tagText(c.name()) + " without a <key>");
-                if (!textOf(c, key)) return false;
+                if (!isKey) return fail(c, tagText(name) + " without a <key>");
+                if (!textOf(c, key, keyScratch_)) return false;
                 keyNode = c;
                 continue;
             }
             if (isKey) return fail(keyNode, "<key> " + quoted(key) + " without a value");
-            Value v;
-            if (!convert(c, depth + 1, v)) return false;
-            map.set(std::move(key), std::move(v));
+            // Converted in place; a repeated key gets the later value in the first one's place.
+            if (!convert(c, name, depth + 1, map[key])) return false;
             keyNode = pugi::xml_node();
         }
         if (keyNode) return fail(keyNode, "<key> " + quoted(key) + " without a value");
@@ -438,8 +466,6 @@ class Reader {
 
 constexpr std::string_view kHeader =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
     "<plist version=\"1.0\">\n";
 constexpr std::string_view kFooter = "</plist>\n";
 
@@ -584,25 +610,43 @@ std::string errnoText() {
     return std::strerror(errno);
 }
 
-bool readWholeFile(const std::string& path, std::string& out, std::string& why) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+// A file's bytes, read into a buffer that is not zero-filled first.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+};
+
+bool readWholeFile(const std::string& path, FileBytes& out, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         why = "cannot open: " + errnoText();
         return false;
     }
-    out.clear();
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0) out.reserve(static_cast<size_t>(size));
-        std::rewind(f);
+    struct stat st {};
+    // One byte more than the size, so the read that finds the end needs no growing.
+    size_t capacity =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536;
+    out.data = std::make_unique_for_overwrite<char[]>(capacity);
+    out.size = 0;
+    for (;;) {
+        if (out.size == capacity) {
+            auto bigger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            std::memcpy(bigger.get(), out.data.get(), out.size);
+            out.data = std::move(bigger);
+            capacity *= 2;
+        }
+        const ssize_t n = ::read(fd, out.data.get() + out.size, capacity - out.size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = "cannot read: " + errnoText();
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.size += static_cast<size_t>(n);
     }
-    char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, n);
-    const bool failed = std::ferror(f);
-    if (failed) why = "cannot read: " + errnoText();
-    std::fclose(f);
-    return !failed;
+    ::close(fd);
+    return true;
 }
 
 bool writeAll(int fd, std::string_view s) {
@@ -624,25 +668,24 @@ std::string PlistError::message() const {
 
 PlistResult readPlistString(std::string_view xml, const std::string& name) {
     std::string buffer(xml);
-    return Reader(buffer, name, [xml] { return xml; }).run();
+    return Reader(buffer.data(), buffer.size(), name, [xml] { return xml; }).run();
 }
 
 PlistResult readPlistFile(const std::string& path) {
-    std::string buffer;
+    FileBytes file;
     std::string why;
-    if (!readWholeFile(path, buffer, why)) {
+    if (!readWholeFile(path, file, why)) {
         PlistResult result;
         result.error.file = path;
         result.error.reason = why;
-        logError(result.error.message());
         return result;
     }
     // NOTE: a file changed between the two reads gives a wrong line number, never more.
-    std::string reread;
-    return Reader(buffer, path,
+    FileBytes reread;
+    return Reader(file.data.get(), file.size, path,
                   [&] {
                       readWholeFile(path, reread, why);
-                      return std::string_view(reread);
+                      return std::string_view(reread.data.get(), reread.size);
                   })
         .run();
 }

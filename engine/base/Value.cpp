@@ -1,7 +1,10 @@
 #include "engine/base/Value.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "engine/base/Log.h"
 
@@ -14,6 +17,14 @@ namespace {
     logError(std::string("Value: as") + typeName(wanted) + "() on a value of type " +
              typeName(held) + "; test it with is" + typeName(wanted) + "() first");
     std::abort();
+}
+
+// FNV-1a, folded so the low bits that pick a slot depend on every byte. Inline: keys
+// are mostly a few characters, where a library hash call costs more than the hashing.
+size_t hashKey(std::string_view key) {
+    uint64_t h = 0xcbf29ce484222325;
+    for (char c : key) h = (h ^ static_cast<uint8_t>(c)) * 0x100000001b3;
+    return static_cast<size_t>(h ^ (h >> 29));
 }
 
 template <typename T>
@@ -95,70 +106,65 @@ bool Value::operator==(const Value& o) const {
 }
 
 ValueMap::ValueMap() = default;
-
-ValueMap::ValueMap(const ValueMap& other) : entries_(other.entries_) {
-    rebuildIndex();
-}
-
-// NOTE: moving a vector hands over its buffer without moving the elements, so the
-// index's views into the keys stay valid and the index can move along with them.
-ValueMap::ValueMap(ValueMap&& other) noexcept
-    : entries_(std::move(other.entries_)), index_(std::move(other.index_)) {
-    other.clear();
-}
-
-ValueMap& ValueMap::operator=(const ValueMap& other) {
-    if (this != &other) {
-        entries_ = other.entries_;
-        rebuildIndex();
-    }
-    return *this;
-}
-
-ValueMap& ValueMap::operator=(ValueMap&& other) noexcept {
-    if (this != &other) {
-        entries_ = std::move(other.entries_);
-        index_ = std::move(other.index_);
-        other.clear();
-    }
-    return *this;
-}
-
+ValueMap::ValueMap(const ValueMap& other) = default;
+ValueMap::ValueMap(ValueMap&& other) noexcept = default;
+ValueMap& ValueMap::operator=(const ValueMap& other) = default;
+ValueMap& ValueMap::operator=(ValueMap&& other) noexcept = default;
 ValueMap::~ValueMap() = default;
 
+size_t ValueMap::slotOf(std::string_view key, size_t hash) const {
+    const size_t mask = index_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& s = index_[i];
+        if (s.entry == kFree) return i;
+        if (s.hash == static_cast<uint32_t>(hash) && entries_[s.entry].first == key) return i;
+    }
+}
+
 void ValueMap::set(std::string key, Value value) {
-    // A growing vector moves its strings, and short keys live inside the string
-    // objects: every view in the index would dangle.
-    if (entries_.size() == entries_.capacity()) {
-        if (Value* existing = find(key)) {
-            *existing = std::move(value);
-            return;
-        }
-        entries_.emplace_back(std::move(key), std::move(value));
-        rebuildIndex();
+    const size_t hash = hashKey(key);
+    Slot& slot = slotForInsert(key, hash);
+    if (slot.entry != kFree) {
+        entries_[slot.entry].second = std::move(value);
         return;
     }
+    slot = {static_cast<uint32_t>(entries_.size()), static_cast<uint32_t>(hash)};
     entries_.emplace_back(std::move(key), std::move(value));
-    auto [it, added] = index_.try_emplace(entries_.back().first, entries_.size() - 1);
-    if (!added) {
-        entries_[it->second].second = std::move(entries_.back().second);
-        entries_.pop_back();
+}
+
+Value& ValueMap::operator[](std::string_view key) {
+    const size_t hash = hashKey(key);
+    Slot& slot = slotForInsert(key, hash);
+    if (slot.entry == kFree) {
+        slot = {static_cast<uint32_t>(entries_.size()), static_cast<uint32_t>(hash)};
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                              std::forward_as_tuple());
     }
+    return entries_[slot.entry].second;
+}
+
+ValueMap::Slot& ValueMap::slotForInsert(std::string_view key, size_t hash) {
+    if (entries_.size() == entries_.capacity()) {
+        assert(entries_.size() < kFree && "ValueMap: too many entries");
+        entries_.reserve(std::max<size_t>(4, entries_.size() * 2));
+        rebuildIndex();
+    }
+    return index_[slotOf(key, hash)];
 }
 
 const Value* ValueMap::find(std::string_view key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    if (entries_.empty()) return nullptr;
+    const Slot& slot = index_[slotOf(key, hashKey(key))];
+    return slot.entry == kFree ? nullptr : &entries_[slot.entry].second;
 }
 
 Value* ValueMap::find(std::string_view key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    return const_cast<Value*>(std::as_const(*this).find(key));
 }
 
 void ValueMap::clear() {
     entries_.clear();
-    index_.clear();
+    std::fill(index_.begin(), index_.end(), Slot{kFree, 0});
 }
 
 void ValueMap::reserve(size_t n) {
@@ -167,11 +173,17 @@ void ValueMap::reserve(size_t n) {
     rebuildIndex();
 }
 
-// Sized for the vector's capacity: until the vector grows again, the index never rehashes.
+// At most three quarters full once the entries fill their capacity, so a probe for a
+// missing key stops after a few slots.
 void ValueMap::rebuildIndex() {
-    index_.clear();
-    index_.reserve(entries_.capacity());
-    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+    size_t size = 8;
+    while (size * 3 < entries_.capacity() * 4) size *= 2;
+    index_.assign(size, Slot{kFree, 0});
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const size_t hash = hashKey(entries_[i].first);
+        index_[slotOf(entries_[i].first, hash)] = {static_cast<uint32_t>(i),
+                                                   static_cast<uint32_t>(hash)};
+    }
 }
 
 const char* typeName(Value::Type t) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -34,6 +33,7 @@ class Value {
     Value(double d) : v_(d) {}
     Value(const char* s) : v_(std::string(s)) {}
     Value(std::string s) : v_(std::move(s)) {}
+    explicit Value(std::string_view s) : v_(std::in_place_type<std::string>, s) {}
     Value(Data d) : v_(std::move(d)) {}
     Value(Date d) : v_(std::move(d)) {}
     Value(ValueVector a) : v_(std::make_shared<ValueVector>(std::move(a))) {}
@@ -78,6 +78,7 @@ class Value {
 
 // A dictionary keeps its entries in insertion (file) order, so a written file is
 // byte-identical to what was read or built; look-up by key is a hash probe.
+// Up to 2^32 - 1 entries.
 class ValueMap {
   public:
     using Entry = std::pair<std::string, Value>;
@@ -91,6 +92,8 @@ class ValueMap {
 
     // Inserts or replaces; a replaced key keeps its place in the order.
     void set(std::string key, Value value);
+    // The value under `key`; a new key gets a Null value at the end of the order.
+    Value& operator[](std::string_view key);
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
     bool contains(std::string_view key) const { return find(key) != nullptr; }
@@ -106,9 +109,19 @@ class ValueMap {
     bool operator==(const ValueMap& o) const { return entries_ == o.entries_; }
 
   private:
+    // Open addressing over entry numbers rather than views into the keys: growing,
+    // copying or moving entries_ leaves it valid, and an insertion allocates nothing.
+    struct Slot {
+        uint32_t entry;  // kFree when unused
+        uint32_t hash;   // low bits of the key's hash, compared before the key
+    };
+    static constexpr uint32_t kFree = UINT32_MAX;
+
     std::vector<Entry> entries_;
-    std::unordered_map<std::string_view, size_t> index_;  // views into entries_' keys
+    std::vector<Slot> index_;  // a power of two, at least 4/3 of entries_.capacity()
     void rebuildIndex();
+    size_t slotOf(std::string_view key, size_t hash) const;
+    Slot& slotForInsert(std::string_view key, size_t hash);  // makes room first
 };
 
 const char* typeName(Value::Type t);

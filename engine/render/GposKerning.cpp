@@ -106,11 +106,27 @@ void GposKerning::collectLookups() {
     }
 }
 
+std::optional<uint64_t> GposKerning::findRange(uint64_t records, uint16_t count,
+                                               uint16_t glyph) const {
+    int lo = 0, hi = int(count) - 1;
+    while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        uint64_t rec = records + 6ull * mid;
+        if (glyph < u16(rec))
+            hi = mid - 1;
+        else if (glyph > u16(rec + 2))
+            lo = mid + 1;
+        else
+            return rec;
+    }
+    return std::nullopt;
+}
+
 int GposKerning::coverageIndex(uint32_t coverage, uint16_t glyph) const {
     uint16_t format = u16(coverage);
     uint16_t count = u16(coverage + 2);
-    int lo = 0, hi = int(count) - 1;
     if (format == 1) {
+        int lo = 0, hi = int(count) - 1;
         while (lo <= hi) {
             int mid = (lo + hi) / 2;
             uint16_t g = u16(coverage + 4 + 2ull * mid);
@@ -121,15 +137,8 @@ int GposKerning::coverageIndex(uint32_t coverage, uint16_t glyph) const {
                 hi = mid - 1;
         }
     } else if (format == 2) {
-        while (lo <= hi) {
-            int mid = (lo + hi) / 2;
-            uint64_t rec = coverage + 4 + 6ull * mid;
-            if (glyph < u16(rec))
-                hi = mid - 1;
-            else if (glyph > u16(rec + 2))
-                lo = mid + 1;
-            else
-                return u16(rec + 4) + (glyph - u16(rec));
+        if (auto rec = findRange(coverage + 4, count, glyph)) {
+            return u16(*rec + 4) + (glyph - u16(*rec));
         }
     }
     return -1;
@@ -144,17 +153,7 @@ uint16_t GposKerning::glyphClass(uint32_t classDef, uint16_t glyph) const {
         return u16(classDef + 6 + 2ull * (glyph - start));
     }
     if (format == 2) {
-        int lo = 0, hi = int(u16(classDef + 2)) - 1;
-        while (lo <= hi) {
-            int mid = (lo + hi) / 2;
-            uint64_t rec = classDef + 4 + 6ull * mid;
-            if (glyph < u16(rec))
-                hi = mid - 1;
-            else if (glyph > u16(rec + 2))
-                lo = mid + 1;
-            else
-                return u16(rec + 4);
-        }
+        if (auto rec = findRange(classDef + 4, u16(classDef + 2), glyph)) return u16(*rec + 4);
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <optional>
 #include <vector>
 
 namespace qe {
@@ -32,6 +32,8 @@ class GposKerning {
     using Lookup = std::vector<Subtable>;
 
     void collectLookups();
+    // The {first glyph, last glyph, value} record holding `glyph` among `count` sorted ones.
+    std::optional<uint64_t> findRange(uint64_t records, uint16_t count, uint16_t glyph) const;
     int coverageIndex(uint32_t coverage, uint16_t glyph) const;
     uint16_t glyphClass(uint32_t classDef, uint16_t glyph) const;
     bool applyFormat1(uint32_t sub, uint16_t left, uint16_t right, int& out) const;

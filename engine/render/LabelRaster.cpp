@@ -4,6 +4,7 @@
 #include <cassert>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/render/FontCache.h"
@@ -54,11 +55,21 @@ int floorDiv64(int64_t v) {
     return int(v >= 0 ? v / 64 : -((-v + 63) / 64));
 }
 
-void over(uint16_t* d, uint32_t sa, Color3B c) {
+inline void over(uint16_t* d, uint32_t sa, Color3B c) {
+    uint16_t r = uint16_t((c.r * sa + 127) / 255), g = uint16_t((c.g * sa + 127) / 255),
+             b = uint16_t((c.b * sa + 127) / 255);
+    // Most pixels are inside a glyph or land on an empty pixel: nothing to blend.
+    if (sa == kOpaque || d[3] == 0) {
+        d[0] = r;
+        d[1] = g;
+        d[2] = b;
+        d[3] = uint16_t(sa);
+        return;
+    }
     uint32_t keep = kOpaque - sa;
-    d[0] = uint16_t((c.r * sa + 127) / 255 + (d[0] * keep + kOpaque / 2) / kOpaque);
-    d[1] = uint16_t((c.g * sa + 127) / 255 + (d[1] * keep + kOpaque / 2) / kOpaque);
-    d[2] = uint16_t((c.b * sa + 127) / 255 + (d[2] * keep + kOpaque / 2) / kOpaque);
+    d[0] = uint16_t(r + (d[0] * keep + kOpaque / 2) / kOpaque);
+    d[1] = uint16_t(g + (d[1] * keep + kOpaque / 2) / kOpaque);
+    d[2] = uint16_t(b + (d[2] * keep + kOpaque / 2) / kOpaque);
     d[3] = uint16_t(sa + (d[3] * keep + kOpaque / 2) / kOpaque);
 }
 
@@ -195,21 +206,27 @@ class Painter {
         image.width = width_;
         image.height = height_;
         image.pixels.resize(accum_.size());
+        // Empty pixels carry the text colour so that a filtered texture does not blend a dark
+        // fringe into the edges of light text.
+        const uint8_t empty[4] = {paint_.color.r, paint_.color.g, paint_.color.b, 0};
         for (size_t i = 0; i < accum_.size(); i += 4) {
-            uint32_t a = accum_[i + 3];
+            const uint16_t* d = accum_.data() + i;
             uint8_t* p = image.pixels.data() + i;
-            p[3] = uint8_t((a + 127) / 255);
-            if (p[3] == 0) {
-                // Empty pixels carry the text colour so that a filtered texture does not
-                // blend a dark fringe into the edges of light text.
-                p[0] = paint_.color.r;
-                p[1] = paint_.color.g;
-                p[2] = paint_.color.b;
-                p[3] = 0;
-                continue;
-            }
-            for (int c = 0; c < 3; ++c) {
-                p[c] = uint8_t(std::min<uint32_t>(255, (accum_[i + c] * 255 + a / 2) / a));
+            uint32_t a = d[3];
+            if (a < 128) {
+                std::memcpy(p, empty, 4);
+            } else if (a == kOpaque) {
+                p[0] = uint8_t((d[0] + 127u) / 255);
+                p[1] = uint8_t((d[1] + 127u) / 255);
+                p[2] = uint8_t((d[2] + 127u) / 255);
+                p[3] = 255;
+            } else {
+                // One division a pixel: channel * 255 / alpha as a 16.16 factor.
+                uint64_t factor = ((255ull << 16) + a / 2) / a;
+                p[0] = uint8_t(std::min<uint64_t>(255, (d[0] * factor + 0x8000) >> 16));
+                p[1] = uint8_t(std::min<uint64_t>(255, (d[1] * factor + 0x8000) >> 16));
+                p[2] = uint8_t(std::min<uint64_t>(255, (d[2] * factor + 0x8000) >> 16));
+                p[3] = uint8_t((a + 127) / 255);
             }
         }
         return image;

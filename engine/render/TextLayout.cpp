@@ -5,8 +5,9 @@
 #include "engine/render/FontCache.h"
 
 // NOTE: every design-unit value is one multiplication of exact integers (font units, or half
-// units for centred lines), and sums of floats are single additions in separate statements,
-// so no compiler may fuse a multiply-add and metrics come out bit-identical on every host.
+// units for centred lines), and float sums are single additions in statements of their own.
+// Multiply-add contraction (within an expression in ISO C++ modes) thus has nothing to fuse,
+// and metrics are bit-identical with or without fused multiply-add hardware.
 
 namespace qe {
 namespace {
@@ -130,7 +131,7 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
                 float below = float(m.minY) * k;
                 float bottom = baseline;
                 bottom += below;
-                placed.bounds = {float(penHalf + 2 * m.minX) * halfK, bottom,
+                placed.bounds = {float(penHalf + 2 * int64_t(m.minX)) * halfK, bottom,
                                  float(m.maxX - m.minX) * k, float(m.maxY - m.minY) * k};
             } else {
                 placed.bounds = {placed.pen.x, baseline, 0, 0};

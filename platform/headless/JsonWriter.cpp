@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 namespace qm::headless {
 
@@ -83,43 +84,25 @@ JsonWriter& JsonWriter::value(std::string_view s) {
     return *this;
 }
 
-JsonWriter& JsonWriter::value(double d) {
-    if (!std::isfinite(d)) return null();
+template <class Number>
+JsonWriter& JsonWriter::number(Number n) {
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(n)) return null();
+    }
     separate();
+    // to_chars gives the shortest text that reads back as the same value of that type.
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
     out_.append(buf, end);
     needComma_ = true;
     return *this;
 }
 
-JsonWriter& JsonWriter::value(float f) {
-    if (!std::isfinite(f)) return null();
-    separate();
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    out_.append(buf, end);
-    needComma_ = true;
-    return *this;
-}
-
-JsonWriter& JsonWriter::value(int i) {
-    return value(static_cast<long>(i));
-}
-
-JsonWriter& JsonWriter::value(long i) {
-    separate();
-    out_ += std::to_string(i);
-    needComma_ = true;
-    return *this;
-}
-
-JsonWriter& JsonWriter::value(unsigned long i) {
-    separate();
-    out_ += std::to_string(i);
-    needComma_ = true;
-    return *this;
-}
+JsonWriter& JsonWriter::value(double d) { return number(d); }
+JsonWriter& JsonWriter::value(float f) { return number(f); }
+JsonWriter& JsonWriter::value(int i) { return number(i); }
+JsonWriter& JsonWriter::value(long i) { return number(i); }
+JsonWriter& JsonWriter::value(unsigned long i) { return number(i); }
 
 JsonWriter& JsonWriter::value(bool b) {
     separate();

@@ -30,6 +30,8 @@ class JsonWriter {
 
   private:
     void separate();
+    template <class Number>
+    JsonWriter& number(Number n);
     std::string out_;
     bool needComma_ = false;
     bool afterKey_ = false;

@@ -16,7 +16,7 @@ namespace qe::test {
 
 // A clean director, seeded random sources and frame helpers at 60 frames per second.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60;
 
     void SetUp() override {
@@ -44,8 +44,13 @@ protected:
     Scene* runEmptyScene() { return run(Scene::create()); }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) director().mainLoop(kDt);
+        for (int i = 0; i < n; ++i) {
+            beforeFrame();
+            director().mainLoop(kDt);
+        }
     }
+    // Runs before each frame (a game fixture advances the simulated ad kit here).
+    virtual void beforeFrame() {}
     void advance(float seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }
 
     // Input, one frame per event, as the headless driver does.

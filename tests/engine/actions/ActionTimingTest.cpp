@@ -9,7 +9,7 @@ namespace qe::test {
 namespace {
 
 class ActionTimingTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         scene = runEmptyScene();
@@ -58,9 +58,10 @@ TEST_F(ActionTimingTest, ZeroLengthActionsCompleteInTheFrameTheyStart) {
 TEST_F(ActionTimingTest, ActionStartedDuringAFrameIsTimedFromThatFrame) {
     int movedOnFrame = -1, frame = 0;
     node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
-        node->runAction(Sequence::create(DelayTime::create(0.1f),
-                                         CallFunc::create([&] { movedOnFrame = frame; })));
-    })));
+                                         node->runAction(Sequence::create(
+                                             DelayTime::create(0.1f),
+                                             CallFunc::create([&] { movedOnFrame = frame; })));
+                                     })));
     for (frame = 1; frame <= 20; ++frame) frames(1);
     EXPECT_EQ(movedOnFrame, 12);  // 6 frames, then 6 more
 }
@@ -78,8 +79,8 @@ TEST_F(ActionTimingTest, RepeatForeverKeepsRunningAndKeepsPace) {
 
 TEST_F(ActionTimingTest, CompositesRunTheirPartsTheRightNumberOfTimes) {
     int calls = 0;
-    node->runAction(
-        Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; })), 3));
+    node->runAction(Repeat::create(
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; })), 3));
     auto* spawn = Spawn::create(MoveBy::create(0.2f, {10, 0}), FadeOut::create(0.5f));
     Node* other = Node::create();
     scene->addChild(other);
@@ -117,9 +118,8 @@ TEST_F(ActionTimingTest, ActionsOfANodeThatIsNotRunningWaitUntilItEnters) {
 }
 
 TEST_F(ActionTimingTest, CallbackThatRemovesItsOwnTargetIsSafe) {
-    node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
-                                         node->removeFromParent();
-                                     }),
+    node->runAction(Sequence::create(DelayTime::create(0.1f),
+                                     CallFunc::create([&] { node->removeFromParent(); }),
                                      MoveTo::create(1, {10, 10})));
     advance(0.5f);
     EXPECT_TRUE(scene->getChildren().empty());
@@ -132,11 +132,16 @@ struct EaseCase {
 
 TEST(EasingTest, CurvesAtSamplePoints) {
     const EaseCase cases[] = {
-        {EaseCurve::In, 2, 0.5f, 0.25f},       {EaseCurve::In, 3, 0.5f, 0.125f},
-        {EaseCurve::Out, 2, 0.25f, 0.5f},      {EaseCurve::InOut, 2, 0.25f, 0.125f},
-        {EaseCurve::InOut, 2, 0.75f, 0.875f},  {EaseCurve::BounceOut, 0, 1 / 2.75f, 1.0f},
-        {EaseCurve::BounceOut, 0, 0.5f, 0.765625f}, {EaseCurve::BounceIn, 0, 0.5f, 0.234375f},
-        {EaseCurve::BounceIn, 0, 0.0f, 0.0f},  {EaseCurve::BounceIn, 0, 1.0f, 1.0f},
+        {EaseCurve::In, 2, 0.5f, 0.25f},
+        {EaseCurve::In, 3, 0.5f, 0.125f},
+        {EaseCurve::Out, 2, 0.25f, 0.5f},
+        {EaseCurve::InOut, 2, 0.25f, 0.125f},
+        {EaseCurve::InOut, 2, 0.75f, 0.875f},
+        {EaseCurve::BounceOut, 0, 1 / 2.75f, 1.0f},
+        {EaseCurve::BounceOut, 0, 0.5f, 0.765625f},
+        {EaseCurve::BounceIn, 0, 0.5f, 0.234375f},
+        {EaseCurve::BounceIn, 0, 0.0f, 0.0f},
+        {EaseCurve::BounceIn, 0, 1.0f, 1.0f},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(easeValue(c.curve, c.t, c.rate), c.expected, 1e-5)

@@ -52,7 +52,8 @@ Value nestedValue(int depth) {
     return v;
 }
 
-// Collects log lines so each test can check that a fault is logged once.
+// Collects log lines: the reader leaves logging to its callers, the writer logs its one
+// line itself.
 class PlistTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -124,6 +125,7 @@ std::vector<ReadCase> readCases() {
                   "<string><![CDATA[<not a tag>]]></string><string>  </string>"
                   "<string>one<!-- note --> two</string></array>"),
               array({"<a> & \"b\" \xC3\xA9\xE4\xB8\xAD", "<not a tag>", "  ", "one two"})),
+        valid("ByteOrderMark", "\xEF\xBB\xBF<plist><string>x</string></plist>", "x"),
         valid("DepthLimitItself", nestedArrays(kPlistMaxDepth), nestedValue(kPlistMaxDepth)),
 
         invalid("UnclosedTag", doc("<dict>\n<key>a</key>\n<string>b\n</dict>"), 5,
@@ -167,6 +169,7 @@ std::vector<ReadCase> readCases() {
         invalid("TwoObjects", doc("<dict/>\n<array/>"), 3, "more than one object"),
         invalid("TwoRoots", "<plist><dict/></plist>\n<plist/>", 2, "more than one root"),
         invalid("NulByte", "<plist>\n<string>a\0b</string>\n</plist>"s, 2, "NUL byte"),
+        invalid("Utf16", "\xFF\xFE<\0p\0l\0i\0s\0t\0>\0"s, 1, "UTF-16 text"),
         invalid("CrLfLineEnds", "<plist>\r\n<array>\r\n<real>x</real>\r\n</array>\r\n</plist>", 3,
                 "bad real"),
         invalid("PastDepthLimit", nestedArrays(kPlistMaxDepth + 1), kPlistMaxDepth + 2,
@@ -192,7 +195,7 @@ TEST_P(PlistReadTest, ReadsOrNamesFileLineAndReason) {
     EXPECT_EQ(r.error.line, c.line) << r.error.reason;
     EXPECT_NE(r.error.reason.find(c.reason), std::string::npos) << r.error.reason;
     EXPECT_EQ(r.error.message(), kName + ":" + std::to_string(c.line) + ": " + r.error.reason);
-    EXPECT_EQ(logged_, std::vector<std::string>{r.error.message()});
+    EXPECT_TRUE(logged_.empty()) << "the caller logs, with its own context";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlistReadTest, testing::ValuesIn(readCases()),
@@ -207,8 +210,6 @@ TEST_F(PlistTest, WritesTheStandardLayout) {
                           {"blob", Value::Data{'h', 'i'}}});
     EXPECT_EQ(writePlistString(v),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-              "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
               "<plist version=\"1.0\">\n"
               "<dict>\n"
               "\t<key>name</key>\n"
@@ -280,16 +281,15 @@ TEST_F(PlistFileTest, WritesAtomicallyAndReadsBack) {
     EXPECT_TRUE(logged_.empty());
 }
 
-TEST_F(PlistFileTest, MissingFileOrFolderIsAnErrorLoggedOnce) {
+TEST_F(PlistFileTest, MissingFileIsAnErrorAndUnwritableFolderIsLogged) {
     const std::string missing = (dir_ / "missing.plist").string();
     const PlistResult r = readPlistFile(missing);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error.file, missing);
     EXPECT_EQ(r.error.line, 0);
     EXPECT_EQ(r.error.message(), missing + ": cannot open: No such file or directory");
-    EXPECT_EQ(logged_, std::vector<std::string>{r.error.message()});
+    EXPECT_TRUE(logged_.empty());
 
-    logged_.clear();
     EXPECT_FALSE(writePlistFile((dir_ / "no" / "such" / "folder.plist").string(), Value(1)));
     EXPECT_EQ(logged_.size(), 1u);
 }

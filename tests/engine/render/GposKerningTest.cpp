@@ -94,7 +94,7 @@ std::vector<uint8_t> handMadeTable() {
     b.u16(3);
     size_t lookupFields[3] = {b.u16(0), b.u16(0), b.u16(0)};
 
-    auto pairFormat1 = [&](uint16_t first, std::vector<std::pair<uint16_t, int16_t>> pairs) {
+    auto pairFormat1 = [&](uint16_t first, const std::vector<std::pair<uint16_t, int16_t>>& pairs) {
         size_t sub = b.here();
         b.u16(1);
         size_t coverageField = b.u16(0);

@@ -10,7 +10,7 @@ namespace {
 
 // A scene that counts its polls and touches and reports its own destruction.
 class ProbeScene : public Scene {
-public:
+  public:
     static ProbeScene* create(bool* destroyed = nullptr) {
         auto* s = createAutoreleased<ProbeScene>();
         s->destroyed_ = destroyed;
@@ -34,7 +34,7 @@ public:
     int polls = 0, touches = 0;
     Node* mover = nullptr;
 
-private:
+  private:
     bool* destroyed_ = nullptr;
 };
 
@@ -87,9 +87,10 @@ TEST_F(DirectorTest, ReplaceWithFadeTimingTouchesAndCleanup) {
 TEST_F(DirectorTest, CallbackThatReplacesTheRunningSceneIsSafe) {
     bool destroyed = false;
     auto* first = run(ProbeScene::create(&destroyed));
-    first->mover->runAction(Sequence::create(
-        DelayTime::create(0.1f), CallFunc::create([&] { director().replaceScene(Scene::create()); }),
-        CallFunc::create([&] { first->mover->setPosition(1, 2); })));
+    first->mover->runAction(
+        Sequence::create(DelayTime::create(0.1f),
+                         CallFunc::create([&] { director().replaceScene(Scene::create()); }),
+                         CallFunc::create([&] { first->mover->setPosition(1, 2); })));
     advance(0.5f);
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(director().getSceneStack().size(), 1u);

@@ -6,7 +6,7 @@ namespace qe::test {
 namespace {
 
 class SchedulerTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Scene* scene = runEmptyScene();

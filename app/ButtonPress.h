@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/base/Geometry.h"
+
+namespace qe {
+class Node;
+}
+
+namespace qm {
+
+// Opacity doubles as a button's state: 255 armed, 254 while its press plays.
+inline constexpr uint8_t kArmed = 255;
+inline constexpr uint8_t kBusy = 254;
+
+bool isArmed(const qe::Node* button);
+
+// The press every button plays: disarm at once, shrink to `squeeze` of the resting
+// scale and back (each step `stepSeconds`), run `afterPress`, wait `rearmDelay`, re-arm.
+struct PressDef {
+    float squeeze = 0.9f;
+    float stepSeconds = 0.2f;
+    float rearmDelay = 1.0f;
+    // The scale the button rests at; standard scale (1, Scale_XY) when unset.
+    std::optional<qe::Vec2> restScale;
+    std::function<void()> afterPress;
+};
+PressDef defaultPressDef();
+
+void playPress(qe::Node* button, PressDef def = defaultPressDef());
+
+// "button_common.mp3", the click every button makes unless its screen names another.
+void clickedSound();
+
+}  // namespace qm

@@ -1,0 +1,14 @@
+#include "app/PhoneSqueeze.h"
+
+#include "app/globals.h"
+#include "engine/nodes/Node.h"
+
+namespace qm {
+
+void applyPhoneSqueeze(qe::Node* layer, qe::Node* background, float lift) {
+    layer->setPositionY(layer->getPositionY() + lift);
+    layer->setScaleY(layer->getScaleY() * Scale_XY);
+    if (background) background->setScaleY(background->getScaleY() * kBackgroundStretch);
+}
+
+}  // namespace qm

@@ -1,0 +1,24 @@
+#include "app/Screens.h"
+
+#include "app/InfoClass.h"
+#include "app/MainScreen.h"
+#include "app/MoreApp.h"
+#include "app/PauseGame.h"
+#include "app/RateUsPopup.h"
+#include "app/SplaceScreen.h"
+#include "economy/ShopScreen.h"
+
+namespace qm {
+
+void registerScreens() {
+    // One line per screen, each defined next to its screen.
+    registerSplaceScreen();
+    registerMainScreen();
+    registerMoreApp();
+    registerRateUsPopup();
+    registerInfoClass();
+    registerPauseGame();
+    registerShopScreen();
+}
+
+}  // namespace qm

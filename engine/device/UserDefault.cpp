@@ -1,0 +1,206 @@
+#include "engine/device/UserDefault.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/device/StoreFile.h"
+#include "engine/device/StoreSync.h"
+
+namespace qe {
+namespace {
+
+sqlite3_stmt* prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    return stmt;
+}
+
+}  // namespace
+
+UserDefault& UserDefault::getInstance() {
+    static UserDefault instance;
+    return instance;
+}
+
+UserDefault::UserDefault() = default;
+
+UserDefault::~UserDefault() {
+    close();
+}
+
+void UserDefault::open(const std::string& path) {
+    assert(transactionDepth_ == 0 && "open() called inside transaction()");
+    close();
+    OpenedStore store = openStoreFile(path);
+    db_ = store.db;
+    inMemory_ = store.inMemory;
+    path_ = path;
+    failureLogged_ = false;
+    if (!db_) return;
+    if (!prepareStatements()) {
+        logError("store " + path + ": statements cannot be prepared (" + sqlite3_errmsg(db_) +
+                 "); progress is not kept");
+        close();
+        return;
+    }
+    if (!inMemory_) sync_ = std::make_unique<StoreSync>(path);
+}
+
+void UserDefault::close() {
+    assert(transactionDepth_ == 0 && "close() called inside transaction()");
+    if (!db_) return;
+    sync_.reset();
+    finalizeStatements();
+    if (!inMemory_ && sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                                nullptr) != SQLITE_OK) {
+        logWarning("store " + path_ + ": final checkpoint failed (" + sqlite3_errmsg(db_) +
+                   "); the WAL keeps the writes");
+    }
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    inMemory_ = false;
+}
+
+bool UserDefault::prepareStatements() {
+    upsert_ =
+        prepare(db_,
+                "INSERT INTO store(key, type, value) VALUES (?1, ?2, ?3) "
+                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    select_ = prepare(db_, "SELECT value FROM store WHERE key = ?1");
+    selectAll_ = prepare(db_, "SELECT key, type, value FROM store ORDER BY key");
+    return upsert_ && select_ && selectAll_;
+}
+
+void UserDefault::finalizeStatements() {
+    for (sqlite3_stmt** stmt : {&upsert_, &select_, &selectAll_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+}
+
+void UserDefault::reportFailure(const char* what) {
+    if (failureLogged_) return;
+    failureLogged_ = true;
+    logError("store " + path_ + ": " + what + " failed (" + sqlite3_errmsg(db_) +
+             "); later failures are not logged");
+}
+
+bool UserDefault::exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool UserDefault::readValue(const std::string& key, int& value) {
+    assert(isOpen() && "open() the store before reading it");
+    if (!db_) return false;
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) value = sqlite3_column_int(select_, 0);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) reportFailure("a read");
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return rc == SQLITE_ROW;
+}
+
+void UserDefault::writeValue(const std::string& key, bool isBool, int value) {
+    assert(isOpen() && "open() the store before writing it");
+    if (!db_) return;
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert_, 2, isBool ? 1 : 0);
+    sqlite3_bind_int(upsert_, 3, value);
+    int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    if (rc != SQLITE_DONE) {
+        reportFailure("a write");
+        return;
+    }
+    if (sync_ && transactionDepth_ == 0) sync_->noteWrite();
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
+    int value = 0;
+    return readValue(key, value) ? value != 0 : defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
+    int value = 0;
+    return readValue(key, value) ? value : defaultValue;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    writeValue(key, true, value ? 1 : 0);
+}
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    writeValue(key, false, value);
+}
+
+void UserDefault::transaction(const std::function<void()>& writes) {
+    assert(isOpen() && "open() the store before writing it");
+    if (!db_) return;
+    // Savepoints at every depth: the outermost one is the transaction, and an inner call
+    // that throws undoes only its own writes.
+    if (!exec("SAVEPOINT qe_writes")) {
+        reportFailure("starting a transaction");
+        return;
+    }
+    ++transactionDepth_;
+    try {
+        writes();
+    } catch (...) {
+        --transactionDepth_;
+        exec("ROLLBACK TO qe_writes");
+        exec("RELEASE qe_writes");
+        throw;
+    }
+    --transactionDepth_;
+    if (!exec("RELEASE qe_writes")) {
+        reportFailure("committing a transaction");
+        if (transactionDepth_ == 0) exec("ROLLBACK");
+        return;
+    }
+    if (sync_ && transactionDepth_ == 0) sync_->noteWrite();
+}
+
+void UserDefault::onEnterBackground() {
+    if (sync_) sync_->syncNow();
+}
+
+std::vector<UserDefault::Entry> UserDefault::entries() {
+    assert(isOpen() && "open() the store before reading it");
+    std::vector<Entry> result;
+    if (!db_) return result;
+    int rc;
+    while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(selectAll_, 0));
+        result.push_back({key ? key : "", sqlite3_column_int(selectAll_, 1) == 1,
+                          sqlite3_column_int(selectAll_, 2)});
+    }
+    if (rc != SQLITE_DONE) reportFailure("listing the keys");
+    sqlite3_reset(selectAll_);
+    return result;
+}
+
+std::string UserDefault::defaultPath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    // Relative values are invalid for XDG variables and are ignored.
+    if (dataHome && dataHome[0] == '/') {
+        base = dataHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !home[0]) {
+            const passwd* user = getpwuid(getuid());
+            home = user ? user->pw_dir : ".";
+        }
+        base = std::string(home) + "/.local/share";
+    }
+    return base + "/quillmere/progress.sqlite";
+}
+
+}  // namespace qe

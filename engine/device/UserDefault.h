@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qe {
+
+class StoreSync;
+
+// The persistent key/value store: typed bool and 32-bit int values by key, one SQLite row
+// per key (WAL journal, synchronous=NORMAL). Every write is its own commit that has reached
+// the operating system when the call returns, so it survives the process being killed at
+// any instant; a background thread checkpoints the WAL with fsync within about 100 ms of a
+// write (at once on onEnterBackground() and close()), so it survives power loss shortly
+// after and the game thread never waits for the disk.
+//
+// Game thread only. Reads and writes before open() are programmer mistakes (asserted;
+// without asserts they read the default and are dropped).
+class UserDefault {
+  public:
+    static UserDefault& getInstance();
+
+    // Opens (or re-opens) the store at `path`, creating its folders. Never fails. A file that
+    // cannot be opened or fails its integrity or schema check (or a directory in its place)
+    // is renamed aside to "<path>.corrupt-<n>" and never deleted; the last good backup
+    // ("<path>.backup", copied after each clean open) is restored, or else an empty store is
+    // started. A folder that cannot be written gives an in-memory store for the session,
+    // seeded from the file (or the backup) when that can still be read. Each of these logs
+    // exactly one line; a clean open logs nothing.
+    void open(const std::string& path);
+    // Final checkpoint with fsync, then close. Also runs at exit.
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    // False when the store lives in memory for this session (unwritable folder).
+    bool isPersistent() const { return isOpen() && !inMemory_; }
+    const std::string& path() const { return path_; }
+
+    // An unwritten key reads the default. A bool read of an int key is value != 0.
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+
+    // Runs `writes` as one transaction: all of them reach the store or none. An exception
+    // rolls back the writes of this call and propagates. A nested call joins the enclosing
+    // transaction as a savepoint: its exception rolls back only its own writes.
+    void transaction(const std::function<void()>& writes);
+
+    // Every write is committed when it returns; kept for callers that flush after writing.
+    void flush() {}
+    // Wakes the sync thread to checkpoint now, without waiting for it.
+    void onEnterBackground();
+
+    struct Entry {
+        std::string key;
+        bool isBool;
+        int value;
+    };
+    // Every key with its typed value, sorted by key (byte order).
+    std::vector<Entry> entries();
+
+    // $XDG_DATA_HOME/quillmere/progress.sqlite, else ~/.local/share/quillmere/progress.sqlite.
+    static std::string defaultPath();
+
+    UserDefault(const UserDefault&) = delete;
+    UserDefault& operator=(const UserDefault&) = delete;
+
+  private:
+    UserDefault();
+    ~UserDefault();
+
+    bool prepareStatements();
+    void finalizeStatements();
+    void writeValue(const std::string& key, bool isBool, int value);
+    bool readValue(const std::string& key, int& value);
+    bool exec(const char* sql);
+    void reportFailure(const char* what);
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* selectAll_ = nullptr;
+    std::unique_ptr<StoreSync> sync_;
+    std::string path_;
+    bool inMemory_ = false;
+    bool failureLogged_ = false;
+    int transactionDepth_ = 0;
+};
+
+}  // namespace qe

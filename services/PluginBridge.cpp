@@ -1,0 +1,128 @@
+#include "services/PluginBridge.h"
+
+#include "app/globals.h"
+#include "engine/device/Application.h"
+#include "engine/device/HostActivity.h"
+#include "engine/plugins/PluginKit.h"
+#include "engine/runtime/Director.h"
+
+namespace qm {
+namespace {
+
+// The activity class the game runs in; the exit dialog is its static method.
+constexpr const char* kHostActivityClass = "org/quillmere/app/AppActivity";
+
+PluginBridge*& bridge() {
+    static PluginBridge* instance = nullptr;
+    return instance;
+}
+
+qe::AdMob& adMob() {
+    return qe::pluginKit().adMob();
+}
+qe::UnityAds& unityAds() {
+    return qe::pluginKit().unityAds();
+}
+
+void reloadRewardedIfNeeded() {
+    if (!adMob().isAvailable(PluginBridge::kAdMobRewarded))
+        adMob().cache(PluginBridge::kAdMobRewarded);
+}
+
+void resumeDirectorIfPaused() {
+    auto& director = qe::Director::getInstance();
+    if (director.isPaused()) director.resume();
+}
+
+}  // namespace
+
+void PluginBridge::ShowBannerAds() {
+    if (!bridge()) bridge() = new PluginBridge();  // lives until the process ends
+    adMob().setListener(bridge());
+    unityAds().setListener(bridge());
+}
+
+PluginBridge* PluginBridge::instance() {
+    return bridge();
+}
+
+bool PluginBridge::isRewardedVideoAvailable() {
+    return adMob().isAvailable(kAdMobRewarded) || unityAds().isReady(kUnityRewarded);
+}
+
+void PluginBridge::rewardAd() {
+    if (adMob().isAvailable(kAdMobRewarded)) {
+        adMob().show(kAdMobRewarded);
+        return;
+    }
+    if (unityAds().isReady(kUnityRewarded)) {
+        adMob().cache(kAdMobRewarded);
+        unityAds().show(kUnityRewarded);
+        return;
+    }
+    if (!adMob().isAvailable(kAdMobRewarded) && !unityAds().isReady(kUnityRewarded))
+        adMob().cache(kAdMobRewarded);
+}
+
+void PluginBridge::RateUs() {
+    qe::pluginKit().review().show(true);
+}
+
+void PluginBridge::exitGame() {
+    qe::HostActivity::callStaticVoidMethod(kHostActivityClass, "popup1", "()V");
+}
+
+void PluginBridge::MoreGameLink(std::string address) {
+    qe::Application::openURL(address);
+}
+
+void PluginBridge::adViewDidReceiveAd(const std::string&) {
+    reloadRewardedIfNeeded();
+}
+
+void PluginBridge::adViewDidFailToReceiveAdWithError(const std::string&, const std::string&) {
+    flgAds = 2;
+    resumeDirectorIfPaused();
+}
+
+void PluginBridge::adViewWillPresentScreen(const std::string&) {
+    flgAds = 3;
+    reloadRewardedIfNeeded();
+    resumeDirectorIfPaused();
+}
+
+void PluginBridge::adViewWillDismissScreen(const std::string&) {
+    flgAds = 2;
+    reloadRewardedIfNeeded();
+    resumeDirectorIfPaused();
+}
+
+void PluginBridge::adViewDidDismissScreen(const std::string&) {
+    flgAds = isVideoRunning ? 1 : 2;
+    reloadRewardedIfNeeded();
+    resumeDirectorIfPaused();
+}
+
+void PluginBridge::reward(const std::string&, const std::string&, double) {
+    flgAds = 1;
+    isVideoRunning = true;
+    reloadRewardedIfNeeded();
+}
+
+void PluginBridge::unityAdsDidFinish(const std::string&, int state) {
+    if (state == 0 || state == 1) {
+        resumeDirectorIfPaused();
+        flgAds = 2;
+    } else if (state == 2) {
+        resumeDirectorIfPaused();
+        isVideoRunning = true;
+        flgAds = 1;
+    }
+}
+
+void PluginBridge::unityAdsDidError(int, const std::string&) {
+    flgAds = 2;
+    resumeDirectorIfPaused();
+}
+
+}  // namespace qm

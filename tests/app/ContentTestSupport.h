@@ -1,0 +1,75 @@
+#pragma once
+
+// Helpers shared by the content tests: the shipped assets are loaded once per test
+// binary, and one value can be edited to show how a loader reports a bad file.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Plist.h"
+#include "engine/base/Value.h"
+#include "engine/device/FileUtils.h"
+
+namespace qm::test {
+
+// The shipped property list `name` under assets/data, read as a Value.
+inline const qe::Value& shippedPlist(const std::string& name) {
+    static std::map<std::string, qe::Value> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) {
+        auto result = qe::readPlistFile(qe::FileUtils::getInstance().fullPathForFilename(name));
+        it = cache.emplace(name, result.ok() ? *result.value : qe::Value()).first;
+    }
+    return it->second;
+}
+
+// The dictionary at "a/b/c" inside `root` (each step a dictionary key), for edits.
+inline qe::ValueMap& dictionaryAt(qe::Value& root, const std::vector<std::string>& path) {
+    qe::ValueMap* map = &root.asDictionary();
+    for (const auto& key : path) map = &map->find(key)->asDictionary();
+    return *map;
+}
+
+// tools/data/blocklist.txt of the source tree.
+inline std::set<std::string> blocklist() {
+    std::set<std::string> words;
+    std::ifstream in(std::string(QM_SOURCE_ASSETS) + "/../tools/data/blocklist.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] != '#') words.insert(line);
+    }
+    if (words.empty()) ADD_FAILURE() << "tools/data/blocklist.txt is missing or empty";
+    return words;
+}
+
+inline std::string lower(std::string s) {
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return s;
+}
+
+// True when `word` can be traced on the wheel: a path over distinct wheel positions
+// whose letters spell it (the letter wheel's own rule, not a letter count).
+inline bool traceable(const std::string& wheel, const std::string& word) {
+    std::vector<bool> used(wheel.size(), false);
+    std::function<bool(size_t)> step = [&](size_t i) {
+        if (i == word.size()) return true;
+        for (size_t p = 0; p < wheel.size(); ++p) {
+            if (used[p] || wheel[p] != word[i]) continue;
+            used[p] = true;
+            if (step(i + 1)) return true;
+            used[p] = false;
+        }
+        return false;
+    };
+    return step(0);
+}
+
+}  // namespace qm::test

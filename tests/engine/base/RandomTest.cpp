@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include "engine/base/Random.h"
+
+namespace qe {
+namespace {
+
+TEST(RandomTest, SeededLrand48MatchesTheCLibraryAfterSrand48) {
+    for (long seed : {0L, 1L, 12345L, 4294967295L}) {
+        seedRandomSources(static_cast<uint64_t>(seed));
+        ::srand48(seed);
+        for (int i = 0; i < 100; ++i) ASSERT_EQ(qe::lrand48(), ::lrand48()) << "seed " << seed;
+    }
+    resetRandomSources();
+}
+
+TEST(RandomTest, SeededArc4randomRepeatsAndDiffersBySeed) {
+    auto draw = [](uint64_t seed) {
+        seedRandomSources(seed);
+        std::vector<uint32_t> v;
+        for (int i = 0; i < 8; ++i) v.push_back(qe::arc4random());
+        return v;
+    };
+    EXPECT_EQ(draw(7), draw(7));
+    EXPECT_NE(draw(7), draw(8));
+    // Pinned so a change of generator (which would change every seeded replay) is noticed.
+    EXPECT_EQ(draw(1)[0], 0x910a2decu) << "actual: 0x" << std::hex << draw(1)[0];
+    resetRandomSources();
+}
+
+}  // namespace
+}  // namespace qe

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+struct HeadlessRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs the real headless executable on a script and collects its output.
+HeadlessRun runHeadless(const std::string& script, const std::string& args = "") {
+    std::random_device rd;
+    auto dir = std::filesystem::temp_directory_path() / ("qm-driver-" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "script.txt") << script;
+    std::string cmd = std::string(QM_HEADLESS_BIN) + " " + args + " " +
+                      (dir / "script.txt").string() + " >" + (dir / "out").string() + " 2>" +
+                      (dir / "err").string();
+    HeadlessRun run;
+    int raw = std::system(cmd.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    auto slurp = [](const std::filesystem::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    run.out = slurp(dir / "out");
+    run.err = slurp(dir / "err");
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+TEST(DriverTest, DumpIsOneJsonLineWithEveryField) {
+    HeadlessRun r = runHeadless("wait 1\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    EXPECT_EQ(r.out.rfind("{\"t\":1,", 0), 0u) << r.out.substr(0, 80);
+    for (const char* field :
+         {"\"scenes\":[", "\"store\":{", "\"globals\":{", "\"audio\":{\"events\":[",
+          "\"musicVolume\":", "\"effectsVolume\":", "\"vibrations\":[", "\"urls\":[", "\"host\":[",
+          "\"ads\":{", "\"nodes\":[{\"id\":1,"})
+        EXPECT_NE(r.out.find(field), std::string::npos) << field;
+}
+
+TEST(DriverTest, BadScriptsExitWithStatusTwoNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 1\nfly 2 3\n", "line 2: unknown command \"fly\""},
+        {"dump\n\n# fine\nopen NoSuchScreen\n", "line 4: unknown screen \"NoSuchScreen\""},
+        {"set noSuchGlobal 1\n", "line 1: unknown global \"noSuchGlobal\""},
+        {"store globleCoin lots\n", "line 1: store needs"},
+    };
+    for (const auto& c : cases) {
+        HeadlessRun r = runHeadless(c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(DriverTest, StoreWritesShowInTheDumpAndInputAdvancesFrames) {
+    HeadlessRun r = runHeadless(
+        "store globleCoin 49\nstore FirstTimeRateUs true\ndrag 10 10 20 20 30 30\n"
+        "tap 384 512\nback\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"globleCoin\":49"), std::string::npos);
+    EXPECT_NE(r.out.find("\"FirstTimeRateUs\":true"), std::string::npos);
+    // drag: down + 8 moves + up = 10 frames; tap 2; back 1.
+    EXPECT_EQ(r.out.rfind("{\"t\":0.216667,", 0), 0u) << r.out.substr(0, 40);
+}
+
+TEST(DriverTest, AdsCommandsShowTheKitState) {
+    HeadlessRun r = runHeadless("ads off\ndump\nads on\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto second = r.out.find('\n');
+    EXPECT_NE(r.out.substr(0, second).find("\"videoAvailable\":false"), std::string::npos);
+    EXPECT_NE(r.out.substr(second).find("\"videoAvailable\":true"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/Script.h"
+
+namespace qm::headless {
+namespace {
+
+using Kind = Command::Kind;
+
+TEST(ScriptTest, GoodLines) {
+    struct Case {
+        const char* line;
+        Kind kind;
+        std::vector<float> numbers;
+        std::string name, value;
+    };
+    const Case cases[] = {
+        {"wait 1.5", Kind::Wait, {1.5f}, "", ""},
+        {"frames 3  # comment", Kind::Frames, {3}, "", ""},
+        {"tap 384 512", Kind::Tap, {384, 512}, "", ""},
+        {"drag 1 2 3 4 5 6", Kind::Drag, {1, 2, 3, 4, 5, 6}, "", ""},
+        {"ads next skip", Kind::AdsNext, {}, "skip", ""},
+        {"set isPushScene 1", Kind::Set, {}, "isPushScene", "1"},
+        {"store globleCoin 49", Kind::Store, {}, "globleCoin", "49"},
+        {"layer SpinView", Kind::Layer, {}, "SpinView", ""},
+        {"shot out/menu.png", Kind::Shot, {}, "out/menu.png", ""},
+    };
+    for (const auto& c : cases) {
+        ParseResult r = parseLine(c.line, 7);
+        ASSERT_TRUE(r.command) << c.line << ": " << r.error;
+        EXPECT_EQ(r.command->kind, c.kind) << c.line;
+        EXPECT_EQ(r.command->numbers, c.numbers) << c.line;
+        EXPECT_EQ(r.command->name, c.name) << c.line;
+        EXPECT_EQ(r.command->value, c.value) << c.line;
+        EXPECT_EQ(r.command->line, 7);
+    }
+    EXPECT_TRUE(parseLine("ads on", 1).command->flag);
+    EXPECT_FALSE(parseLine("ads off", 1).command->flag);
+    EXPECT_FALSE(parseLine("   # only a comment", 1).command);
+    EXPECT_TRUE(parseLine("", 1).error.empty());
+}
+
+TEST(ScriptTest, BadLinesNameTheirLineAndReason) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"jump 1 2", "unknown command \"jump\""},
+        {"wait", "usage: wait SECONDS"},
+        {"wait -1", "non-negative"},
+        {"frames 2.5", "whole"},
+        {"tap 10", "usage: tap|down|move|up X Y"},
+        {"tap 10 abc", "numbers"},
+        {"drag 1 2 3", "usage: drag"},
+        {"ads maybe", "usage: ads on|off"},
+        {"ads next later", "usage: ads on|off"},
+        {"shot picture.jpg", ".png"},
+        {"dump now", "usage: dump"},
+    };
+    for (const auto& c : cases) {
+        ParseResult r = parseLine(c.line, 12);
+        EXPECT_FALSE(r.command) << c.line;
+        EXPECT_NE(r.error.find("line 12: "), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.line << " -> " << r.error;
+    }
+}
+
+}  // namespace
+}  // namespace qm::headless
