@@ -115,7 +115,10 @@ void DesktopHost::uninstallServices() {
 int DesktopHost::run() {
     if (!openWindow()) return 1;
     installServices();
-    host::startGame();
+    if (!host::startGame()) {
+        uninstallServices();
+        return 1;
+    }
     auto& director = qe::Director::getInstance();
     director.setDrawList(&list_);
 

@@ -26,11 +26,8 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
     : renderer_(renderer), design_(design) {
     SDL_assert(renderer_);
-    // Smooth sampling costs the software renderer's turned copies about 2.5x their time;
-    // there, sampling the nearest texel keeps full frames within 1/60 s.
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        scaleMode_ = SDL_ScaleModeNearest;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -117,7 +114,8 @@ bool SdlRenderer::uploadImage(CachedTexture& entry, const Texture& texture) {
         entry.mod = {255, 255, 255, 255};
         entry.blend = SDL_BLENDMODE_BLEND;
         SDL_SetTextureBlendMode(entry.texture, entry.blend);
-        SDL_SetTextureScaleMode(entry.texture, scaleMode_);
+        entry.scale = SDL_ScaleModeLinear;
+        SDL_SetTextureScaleMode(entry.texture, entry.scale);
     }
     SDL_UpdateTexture(entry.texture, nullptr, image.pixels.data(), image.width * 4);
     ++uploads_;
@@ -140,7 +138,8 @@ bool SdlRenderer::loadFile(CachedTexture& entry, const Texture& texture) {
     }
     entry.blend = SDL_BLENDMODE_BLEND;
     SDL_SetTextureBlendMode(entry.texture, entry.blend);
-    SDL_SetTextureScaleMode(entry.texture, scaleMode_);
+    entry.scale = SDL_ScaleModeLinear;
+    SDL_SetTextureScaleMode(entry.texture, entry.scale);
     ++uploads_;
     return true;
 }
@@ -233,6 +232,13 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
             SDL_FPoint centre{o.x + (p.across.x + p.up.x) / 2, o.y + (p.across.y + p.up.y) / 2};
             angle = std::atan2(p.across.y, p.across.x) * 180 / std::numbers::pi;
             dest = {centre.x - acrossLength / 2, centre.y - upLength / 2, acrossLength, upLength};
+        }
+        // Smooth sampling costs the software renderer's turned copies about 2.5x their
+        // time; there they take the nearest texel, which keeps busy frames within 1/60 s.
+        SDL_ScaleMode scale = software_ && angle != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        if (texture.scale != scale) {
+            texture.scale = scale;
+            SDL_SetTextureScaleMode(texture.texture, scale);
         }
         SDL_RenderCopyExF(renderer_, texture.texture, &source, &dest, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
