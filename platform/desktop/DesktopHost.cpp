@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cmath>
 #include <cstdio>
 
 #include "engine/base/Log.h"
