@@ -18,6 +18,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "engine/runtime/Transition.h"
 #include "services/RewardedVideo.h"
 
 namespace qm {
@@ -97,6 +98,9 @@ constexpr qe::Color3B kCaptionColor{121, 0, 0};
 // The blocker's dimmer grows past the squeezed window so it still covers all of it.
 constexpr float kBlockerStretch = 1.6f;
 constexpr int kPopupButtonsZ = 250;
+// Poll keys of the two videos.
+constexpr const char* kDoublingPoll = "funExtraCoin";
+constexpr const char* kFreeSpinPoll = "funFreeSpin";
 
 int storedSpins() {
     return qe::UserDefault::getInstance().getIntegerForKey("globleSpin");
@@ -116,6 +120,8 @@ void popIn(qe::Node* node, float delay) {
                                          qe::ScaleTo::create(0.3f, 1.0f)));
 }
 
+// The coin pulses twice at the window centre and flies to the coin box in a second; the
+// balance there changes with "collect.mp3" 1.8 s after the payment.
 CoinFlightDef spinCoinFlight(qe::Vec2 coinBox) {
     CoinFlightDef def;
     def.start = kWindowCentre;
@@ -146,7 +152,7 @@ SpinView* SpinView::slideInto(qe::Node* scene) {
 
 bool SpinView::init() {
     if (!qe::Layer::init()) return false;
-    // Nobody opens the panel to find nothing to do.
+    // A player with no spin left is given one at every opening.
     if (storedSpins() < 1) storeSpins(1);
 
     qe::Sprite* sprites[kElementCount] = {};
@@ -207,6 +213,8 @@ bool SpinView::onTouchBegan(qe::Touch* touch) {
         // Not during the slide-in nor while the spin sounds are still due.
         if (backButton_->getNumberOfRunningActions() == 0 && getNumberOfRunningActions() == 0)
             closeByButton();
+    } else if (isScheduled(kDoublingPoll)) {
+        // The last prize is still being collected: a new spin or video would take its place.
     } else if (hit(freeSpinButton_)) {
         if (isArmed(freeSpinButton_)) askForFreeSpin();
     } else if (hit(spinButton_)) {
@@ -306,7 +314,7 @@ void SpinView::ResumeBtnClicked() {
     RewardedVideoRequest request;
     request.onReward = [this] { funExtraCoin(true); };
     request.onNoReward = [this] { funExtraCoin(false); };
-    request.pollKey = "funExtraCoin";
+    request.pollKey = kDoublingPoll;
     // Without a video to double it, the prize is still the player's.
     if (!requestRewardedVideo(this, std::move(request))) pay(kSpinPrizes[prizeIndex_].coins);
 }
@@ -324,7 +332,7 @@ void SpinView::askForFreeSpin() {
     RewardedVideoRequest request;
     request.onReward = [this] { funFreeSpin(); };
     // Without a reward the press re-arms the button.
-    request.pollKey = "funFreeSpin";
+    request.pollKey = kFreeSpinPoll;
     requestRewardedVideo(this, std::move(request));
 }
 
@@ -391,8 +399,13 @@ void SpinView::clickedSound() {
 void registerSpinView() {
     qe::ScreenEntry entry;
     entry.layer = [] {
-        qe::Scene* scene = qe::Director::getInstance().getRunningScene();
-        if (!scene) return;
+        // The scene on top, or the one about to be: a script may open a screen and add the
+        // panel over it in the same frame.
+        const auto& stack = qe::Director::getInstance().getSceneStack();
+        if (stack.empty()) return;
+        qe::Scene* scene = stack.back();
+        if (auto* transition = dynamic_cast<qe::TransitionScene*>(scene))
+            scene = transition->getInScene();
         isPushScene = 1;
         SpinView::slideInto(scene);
     };

@@ -70,7 +70,7 @@ class SpinView : public qe::Layer {
     // Close button of the popup: collect the prize as won.
     void cancleBtnClicked();
     // Video button of the popup: collect the prize doubled by a video (plain without one).
-    void ResumeBtnClicked();
+    void ResumeBtnClicked();  // NOLINT(readability-identifier-naming): the game's own name
     // Result of the doubling video: the doubled prize when watched, else the plain one.
     void funExtraCoin(bool rewarded);
     // A watched free-spin video: one more spin, and no second free spin this opening.

@@ -98,6 +98,18 @@ TEST_F(SpinViewTest, OpeningWithoutSpinsGivesOne) {
     }
 }
 
+TEST_F(SpinViewTest, LayerGoesOverTheScreenOpenedInTheSameFrame) {
+    qe::Scene* opened = qe::Scene::create();
+    director().replaceScene(opened);
+    qe::ScreenRegistry::getInstance().find("SpinView")->layer();
+    advance(0.6f);
+    ASSERT_EQ(director().getRunningScene(), opened);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_NEAR(panel()->getPositionX(), 0, 1e-3);
+    EXPECT_EQ(panel()->getPositionY(), 113);
+    EXPECT_EQ(isPushScene, 1);
+}
+
 TEST_F(SpinViewTest, SpinTimeline) {
     open(3);
     takeEffects();
@@ -196,6 +208,25 @@ TEST_F(SpinViewTest, DoublingVideo) {
         advance(2);
         ASSERT_EQ(panel(), nullptr);
     }
+}
+
+TEST_F(SpinViewTest, NoNewSpinWhileTheDoublingVideoIsPending) {
+    // A video that fails only after a while, without covering the game meanwhile.
+    kit->setVideoSeconds(5);
+    kit->setNextOutcome(qe::VideoOutcome::Failed);
+    open(3);
+    spinToPopup();
+    int prize = kSpinPrizes[panel()->prizeIndex()].coins;
+    tapNode(image("clam_video_button.png"));
+    advance(1);
+    tapNode(image(kSpinButton));
+    tapNode(image(kFreeSpinButton));
+    EXPECT_EQ(spins(), 2);
+    EXPECT_EQ(image(kFreeSpinButton)->getOpacity(), 255);
+    advance(4.5f);
+    EXPECT_EQ(coins(), 1000 + prize);
+    tapNode(image(kSpinButton));
+    EXPECT_EQ(spins(), 1);
 }
 
 TEST_F(SpinViewTest, LastSpinDimsTheButtonUntilAFreeSpin) {
