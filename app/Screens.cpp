@@ -7,6 +7,7 @@
 #include "app/RateUsPopup.h"
 #include "app/SplaceScreen.h"
 #include "economy/ShopScreen.h"
+#include "economy/SpinView.h"
 
 namespace qm {
 
@@ -19,6 +20,7 @@ void registerScreens() {
     registerInfoClass();
     registerPauseGame();
     registerShopScreen();
+    registerSpinView();
 }
 
 }  // namespace qm

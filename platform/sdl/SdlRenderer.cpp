@@ -233,8 +233,10 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
         double angle = 0;
         SDL_FRect dest;
         if (std::fabs(p.across.y) <= kAxisEpsilon * acrossLength) {
-            // Unturned (possibly mirrored left-right or upside down).
-            if (p.across.x < 0) flip ^= SDL_FLIP_HORIZONTAL;
+            // Unturned, mirrored left-right, or turned half way round. With the x edge
+            // pointing left, the orientation test above has the vertical sense backwards:
+            // both flips together turn a mirror into a half turn and back.
+            if (p.across.x < 0) flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
             dest = snappedRect(o, {x.x, y.y});
         } else {
             SDL_FPoint centre{o.x + (p.across.x + p.up.x) / 2, o.y + (p.across.y + p.up.y) / 2};

@@ -143,6 +143,37 @@ TEST_F(SdlRendererTest, ImageRowsRunTopDownAndFlipsMirrorThem) {
     }
 }
 
+TEST_F(SdlRendererTest, NegativeScalesMirrorAndAHalfTurnTurns) {
+    writeQuarters((assets.root() / "images" / "quarters.png").string());
+    Scene* scene = sceneOnBackground();
+    struct Case {
+        Vec2 at;
+        Vec2 scale;
+        float rotation;
+        Color4B topLeft, bottomRight;
+    };
+    constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+        kWhite{255, 255, 255, 255};
+    const Case cases[] = {
+        {{100, 300}, {-1, 1}, 0, kGreen, kBlue},    // mirrored left-right
+        {{200, 300}, {1, -1}, 0, kBlue, kGreen},    // upside down
+        {{300, 300}, {1, 1}, 180, kWhite, kRed},    // half a turn (the spin wheel's stops)
+        {{400, 300}, {-1, 1}, 180, kBlue, kGreen},  // mirrored, then half a turn
+    };
+    for (const Case& c : cases) {
+        Sprite* s = sprite(scene, "quarters.png", c.at);
+        s->setScale(c.scale.x, c.scale.y);
+        s->setRotation(c.rotation);
+    }
+    render();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "scale " << c.scale.x << "," << c.scale.y << " rotation " << c.rotation);
+        EXPECT_TRUE(near(at(c.at.x - 10, c.at.y + 10), c.topLeft));
+        EXPECT_TRUE(near(at(c.at.x + 10, c.at.y - 10), c.bottomRight));
+    }
+}
+
 TEST_F(SdlRendererTest, RotatedSpriteTurnsClockwiseAboutItsAnchor) {
     Scene* scene = sceneOnBackground();
     Sprite* diamond = sprite(scene, "white.png", {400, 500});
