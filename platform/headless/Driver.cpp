@@ -16,10 +16,12 @@
 #include "engine/plugins/SimulatedKit.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "platform/common/Start.h"
 #include "platform/headless/JsonWriter.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/headless/Script.h"
-#include "platform/headless/Start.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/VideoOverlay.h"
 
 namespace qm::headless {
 namespace {
@@ -72,11 +74,13 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
             qe::Director::getInstance().resume();
     });
     qe::setPluginKit(kit_.get());
-    startGame();
+    host::startGame();
 }
 
 Driver::~Driver() {
     qe::Director::getInstance().reset();
+    overlay_.reset();
+    shots_.reset();
     qe::setPluginKit(nullptr);
     kit_.reset();
     qe::UserDefault::getInstance().close();
@@ -165,10 +169,10 @@ bool Driver::execute(const Command& c, std::ostream& out, std::string& error) {
             frame();
             return true;
         case Kind::Background:
-            enterBackground();
+            host::enterBackground();
             return true;
         case Kind::Foreground:
-            enterForeground();
+            host::enterForeground();
             return true;
         case Kind::AdsAvailable:
             kit_->setVideoAvailable(c.flag);

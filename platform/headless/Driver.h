@@ -7,8 +7,10 @@
 #include <string>
 
 namespace qe {
+class OffscreenRenderer;
 class SimulatedKit;
-}
+class VideoOverlay;
+}  // namespace qe
 
 namespace qm::headless {
 
@@ -46,6 +48,9 @@ class Driver {
     DriverOptions options_;
     std::string tempStore_;
     std::unique_ptr<qe::SimulatedKit> kit_;
+    // Made at the first shot; kept so later shots reuse the decoded images.
+    std::unique_ptr<qe::OffscreenRenderer> shots_;
+    std::unique_ptr<qe::VideoOverlay> overlay_;
     double t_ = 0;
 };
 

@@ -1,11 +1,11 @@
-#include "platform/headless/Start.h"
+#include "platform/common/Start.h"
 
 #include "engine/device/UserDefault.h"
 #include "engine/render/FontCache.h"
 #include "engine/runtime/Director.h"
-#include "platform/headless/SandboxScene.h"
+#include "platform/common/SandboxScene.h"
 
-namespace qm::headless {
+namespace qm::host {
 
 void startGame() {
     qe::FontCache::getInstance().setAlias("calibrib.ttf", "fonts/Carlito-Bold.ttf");
@@ -22,4 +22,4 @@ void enterForeground() {
     qe::Director::getInstance().startAnimation();
 }
 
-}  // namespace qm::headless
+}  // namespace qm::host

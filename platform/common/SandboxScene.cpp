@@ -1,4 +1,4 @@
-#include "platform/headless/SandboxScene.h"
+#include "platform/common/SandboxScene.h"
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/nodes/DrawNode.h"
@@ -6,7 +6,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 
-namespace qm::headless {
+namespace qm::host {
 
 qe::Scene* SandboxScene::createScene() {
     qe::Scene* scene = qe::Scene::create();
@@ -56,4 +56,4 @@ void registerSandboxScreen() {
              }});
 }
 
-}  // namespace qm::headless
+}  // namespace qm::host

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace qm::headless {
+namespace qm::host {
 
 // What the host does at launch, on going to the background and on coming back: the
 // game's application object once it exists; until then a small built-in scene.
@@ -8,4 +8,4 @@ void startGame();
 void enterBackground();
 void enterForeground();
 
-}  // namespace qm::headless
+}  // namespace qm::host

@@ -6,7 +6,7 @@ namespace qe {
 class Label;
 }
 
-namespace qm::headless {
+namespace qm::host {
 
 // The scene the driver shows until the game's own launch screen exists: a label, a
 // tappable badge that counts taps and a spinning marker, enough to exercise input,
@@ -24,4 +24,4 @@ class SandboxScene : public qe::Layer {
 
 void registerSandboxScreen();
 
-}  // namespace qm::headless
+}  // namespace qm::host

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/DrawList.h"
+
+namespace qe {
+
+// Draws the engine's draw lists with an SDL_Renderer: a window's or a software renderer on
+// a surface (OffscreenRenderer). The design space (origin bottom-left, y up) is stretched
+// onto the whole output, width and height independently (exact fit, never letterboxed).
+//
+// Blending is straight alpha ("over"), or additive where a command asks; every vertex
+// carries the command's tint with its opacity as alpha, so a sprite's colour is
+// texel x tint and its coverage texel alpha x opacity.
+//
+// Textures are kept by Texture::id(): a file texture is decoded from its PNG once, a
+// generated one (label text) is uploaded again only when its version changes. Entries of
+// textures that no longer exist are dropped after each draw.
+class SdlRenderer {
+  public:
+    static constexpr Size kDesignSize{768, 1024};
+
+    // `renderer` is not owned and must outlive this object.
+    explicit SdlRenderer(SDL_Renderer* renderer, Size design = kDesignSize);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Draws `list` over what the output holds (no clear, no present).
+    void draw(const DrawList& list);
+    // Clears the output to opaque black, then draws.
+    void drawFrame(const DrawList& list);
+
+    // Images decoded or pixel sets copied to the renderer since construction.
+    unsigned long textureUploads() const { return uploads_; }
+    size_t cachedTextures() const { return textures_.size(); }
+
+  private:
+    struct CachedTexture {
+        std::weak_ptr<Texture> owner;
+        SDL_Texture* texture = nullptr;  // nullptr: the file did not decode (logged once)
+        uint64_t version = 0;
+        int width = 0, height = 0;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    };
+
+    SDL_FPoint toPixel(Vec2 design) const;
+    CachedTexture* textureFor(const TexturePtr& texture);
+    bool uploadImage(CachedTexture& entry, const Texture& texture);
+    bool loadFile(CachedTexture& entry, const Texture& texture);
+    void drawRect(const DrawCommand& c, CachedTexture* texture);
+    void drawSegment(const DrawCommand& c);
+    void pushClip(const Rect& world);
+    void popClip();
+    void applyClip();
+    void dropDeadTextures();
+
+    SDL_Renderer* renderer_;
+    Size design_;
+    float scaleX_ = 1, scaleY_ = 1;
+    int outputWidth_ = 0, outputHeight_ = 0;
+    // Pixel rectangles, each already intersected with the one below; w or h 0 = empty.
+    std::vector<SDL_Rect> clips_;
+    std::unordered_map<uint64_t, CachedTexture> textures_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    unsigned long uploads_ = 0;
+};
+
+}  // namespace qe
