@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all bootstrap configure build play headless test check bench contact-sheet format clean
+.PHONY: all bootstrap configure build play headless test check bench artgen art contact-sheet format clean
 
 all: build
 
@@ -28,6 +28,21 @@ check: bootstrap
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@scripts/bench $(BUILD)
+
+# The art tool (tools/artgen) needs the content-builder packages (Cairo).
+ARTGEN = $(BUILD)/tools/artgen/artgen
+artgen:
+	@scripts/bootstrap --tools
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) --target artgen
+
+# Redraws every image of assets/images (and its MANIFEST.txt) from the manifest.
+art: artgen
+	@$(ARTGEN) --images assets/images
+
+# One PNG with every image and its name: build/contact-sheet.png.
+contact-sheet: artgen
+	@$(ARTGEN) --contact-sheet $(BUILD)/contact-sheet.png
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -96,20 +96,26 @@ TEST(StoreSeedingKillTest, KillingDuringSeedingNeverLeavesAMarkerWithoutItsValue
     std::mt19937 rng(12345);
     int stores = 0;
     for (int round = 0; round < 40; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            int devnull = ::open("/dev/null", O_WRONLY);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
+            dup2(pipeFds[1], 1);
+            close(pipeFds[0]);
             std::string prefix = "round" + std::to_string(round);
             execl(QM_SEEDING_CHILD_BIN, QM_SEEDING_CHILD_BIN, dir.c_str(), prefix.c_str(), nullptr);
             _exit(127);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + rng() % 20000));
+        close(pipeFds[1]);
+        // Once the first store is done the child is in its loop; kill it somewhere inside.
+        char first = 0;
+        ASSERT_EQ(read(pipeFds[0], &first, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 5000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        close(pipeFds[0]);
     }
     auto& store = qe::UserDefault::getInstance();
     for (const auto& file : std::filesystem::directory_iterator(dir)) {
@@ -121,7 +127,7 @@ TEST(StoreSeedingKillTest, KillingDuringSeedingNeverLeavesAMarkerWithoutItsValue
         store.close();
         ++stores;
     }
-    EXPECT_GT(stores, 40) << "the child should have been killed while seeding many stores";
+    EXPECT_GE(stores, 80) << "every round seeds one store and is killed in a later one";
     std::filesystem::remove_all(dir);
 }
 
