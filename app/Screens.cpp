@@ -2,6 +2,8 @@
 
 #include "app/PauseGame.h"
 #include "economy/ShopScreen.h"
+#include "games/typing/LevelComplete.h"
+#include "games/typing/Typing.h"
 
 namespace qm {
 
@@ -9,6 +11,8 @@ void registerScreens() {
     // One line per screen, each defined next to its screen.
     registerPauseGame();
     registerShopScreen();
+    registerTyping();
+    registerLevelComplete();
 }
 
 }  // namespace qm
