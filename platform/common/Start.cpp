@@ -1,5 +1,7 @@
 #include "platform/common/Start.h"
 
+#include "app/Screens.h"
+#include "app/globals.h"
 #include "engine/device/UserDefault.h"
 #include "engine/render/FontCache.h"
 #include "engine/runtime/Director.h"
@@ -10,6 +12,10 @@ namespace qm::host {
 void startGame() {
     qe::FontCache::getInstance().setAlias("calibrib.ttf", "fonts/Carlito-Bold.ttf");
     registerSandboxScreen();
+    // The game's screens and globals, so scripts can show them over the sandbox and
+    // `set` / `dump` the globals.
+    registerGlobals();
+    registerScreens();
     qe::Director::getInstance().runWithScene(SandboxScene::createScene());
 }
 
