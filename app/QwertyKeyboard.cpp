@@ -86,6 +86,8 @@ void QwertyKeyboard::build(qe::Node* parent, const QwertyKeyboardDef& def) {
         bubble->setAnchorPoint({0.5f, 0});
         bubble->setPosition(kKeyPositions[i] + qe::Vec2(0, kPreviewLift));
         bubble->setScale(1, 0);
+        // Kept out of the draw until pressed, so 26 letter images are not drawn up front.
+        bubble->setVisible(false);
         const char capital = static_cast<char>('A' + i);
         auto* text =
             qe::Label::createWithTTF(std::string(1, capital), "calibrib.ttf", kPreviewFontSize);
@@ -120,6 +122,7 @@ void QwertyKeyboard::press(int letter, std::function<void()> afterPulse) {
         // A collapse still running from the last release would fold the bubble again.
         bubble->stopAllActions();
         bubble->setScale(1);
+        bubble->setVisible(true);
     }
     pressedKey_ = letter;
 }
@@ -127,7 +130,8 @@ void QwertyKeyboard::press(int letter, std::function<void()> afterPulse) {
 void QwertyKeyboard::release() {
     if (pressedKey_ == kNoKey) return;
     if (qe::Sprite* bubble = previews_[pressedKey_])
-        bubble->runAction(qe::ScaleTo::create(kPreviewCollapse, 1, 0));
+        bubble->runAction(
+            qe::Sequence::create(qe::ScaleTo::create(kPreviewCollapse, 1, 0), qe::Hide::create()));
     pressedKey_ = kNoKey;
 }
 
