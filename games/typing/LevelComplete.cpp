@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/Log.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/Device.h"
 #include "engine/device/UserDefault.h"
@@ -119,14 +120,12 @@ void registerLevelComplete() {
     qe::ScreenEntry entry;
     entry.layer = [] {
         qe::Scene* scene = qe::Director::getInstance().getRunningScene();
-        if (!scene) return;
-        qe::Node* main = scene->getMainLayer();
-        if (auto* typing = dynamic_cast<Typing*>(main)) {
-            typing->gameOver();
+        auto* typing = scene ? dynamic_cast<Typing*>(scene->getMainLayer()) : nullptr;
+        if (!typing) {
+            qe::logWarning("LevelComplete: shown only over a running typing game");
             return;
         }
-        auto* popup = LevelComplete::create();
-        (main ? main : scene)->addChild(popup, Typing::kPopupZ);
+        typing->gameOver();
     };
     qe::ScreenRegistry::getInstance().add("LevelComplete", std::move(entry));
 }

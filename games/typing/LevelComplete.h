@@ -37,8 +37,9 @@ class LevelComplete : public qe::Layer {
     bool paid_ = false;
 };
 
-// Adds LevelComplete to qe::ScreenRegistry ("layer": over a running typing game it ends
-// that game, which adds the popup a second later; over any other scene it is added at once).
+// Adds LevelComplete to qe::ScreenRegistry ("layer": as the typing game shows it, by
+// ending the running typing game, which adds the popup a second later; over any other
+// scene it logs one line and does nothing).
 void registerLevelComplete();
 
 }  // namespace qm

@@ -91,6 +91,7 @@ constexpr const char* kFont = "calibrib.ttf";
 constexpr qe::Color3B kInk{22, 22, 22};
 constexpr qe::Color3B kTypedInk{182, 1, 1};
 constexpr float kTileFontSize = 40, kHudFontSize = 35;
+// The word sits at mid-height of the 74-unit tile.
 constexpr float kTileTextY = 37;
 constexpr qe::Vec2 kScoreTextAt{112, 26}, kCoinTextAt{98, 30};
 constexpr int kBurstZ = 500;
