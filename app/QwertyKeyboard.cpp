@@ -1,6 +1,7 @@
 #include "app/QwertyKeyboard.h"
 
 #include <cassert>
+#include <utility>
 
 #include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
@@ -111,11 +112,12 @@ void QwertyKeyboard::press(int letter, std::function<void()> afterPulse) {
     qe::AudioEngine::playEffect("letter.mp3");
     qe::Sprite* key = keys_[letter];
     key->stopActionByTag(kPulseTag);
-    auto* pulse = qe::Sequence::create(
-        qe::ScaleTo::create(kPulseStep, kPulseScale), qe::ScaleTo::create(kPulseStep, 1),
-        qe::DelayTime::create(def_.holdAfterPulse), qe::CallFunc::create([afterPulse] {
-            if (afterPulse) afterPulse();
-        }));
+    auto* pulse = qe::Sequence::create(qe::ScaleTo::create(kPulseStep, kPulseScale),
+                                       qe::ScaleTo::create(kPulseStep, 1),
+                                       qe::DelayTime::create(def_.holdAfterPulse),
+                                       qe::CallFunc::create([afterPulse = std::move(afterPulse)] {
+                                           if (afterPulse) afterPulse();
+                                       }));
     pulse->setTag(kPulseTag);
     key->runAction(pulse);
     if (qe::Sprite* bubble = previews_[letter]) {

@@ -232,8 +232,10 @@ void Typing::buildScreen() {
         addChild(empty, kHudZ);
     }
     for (int h = 0; h < kHeartHalves; ++h) {
+        // Halves 2k and 2k + 1 lie on heart k.
+        const int heart = h / 2;
         auto* half = qe::Sprite::create(kHalfImages[h % 2]);
-        half->setPosition(kHeartX + kHeartPitch * static_cast<float>(h / 2), kHeartY);
+        half->setPosition(kHeartX + kHeartPitch * static_cast<float>(heart), kHeartY);
         addChild(half, kHudZ);
         heartHalves_[h] = half;
     }
