@@ -1,31 +1,13 @@
 #include "platform/common/Start.h"
 
-#include "app/Screens.h"
-#include "app/globals.h"
-#include "engine/device/UserDefault.h"
-#include "engine/render/FontCache.h"
-#include "engine/runtime/Director.h"
-#include "platform/common/SandboxScene.h"
+#include "app/AppDelegate.h"
 
 namespace qm::host {
 
-void startGame() {
-    qe::FontCache::getInstance().setAlias("calibrib.ttf", "fonts/Carlito-Bold.ttf");
-    registerSandboxScreen();
-    // The game's screens and globals, so scripts can show them over the sandbox and
-    // `set` / `dump` the globals.
-    registerGlobals();
-    registerScreens();
-    qe::Director::getInstance().runWithScene(SandboxScene::createScene());
-}
+bool startGame() { return AppDelegate::applicationDidFinishLaunching(); }
 
-void enterBackground() {
-    qe::Director::getInstance().stopAnimation();
-    qe::UserDefault::getInstance().onEnterBackground();
-}
+void enterBackground() { AppDelegate::applicationDidEnterBackground(); }
 
-void enterForeground() {
-    qe::Director::getInstance().startAnimation();
-}
+void enterForeground() { AppDelegate::applicationWillEnterForeground(); }
 
 }  // namespace qm::host

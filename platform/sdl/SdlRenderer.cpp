@@ -26,9 +26,6 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
     : renderer_(renderer), design_(design) {
     SDL_assert(renderer_);
-    // A stadium of 2 x 33 points plus its centre is the largest mesh one command makes.
-    vertices_.reserve(67);
-    indices_.reserve(3 * 66);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -69,9 +66,9 @@ void SdlRenderer::draw(const DrawList& list) {
         if (c.kind == DrawCommand::Kind::Segment) {
             drawSegment(c);
         } else if (c.kind == DrawCommand::Kind::Solid) {
-            drawRect(c, nullptr);
+            drawSolid(c);
         } else if (CachedTexture* t = textureFor(c.texture)) {
-            drawRect(c, t);
+            drawQuad(c, *t);
         }
     }
     if (!clips_.empty()) {
@@ -142,63 +139,198 @@ bool SdlRenderer::loadFile(CachedTexture& entry, const Texture& texture) {
     return true;
 }
 
-void SdlRenderer::drawRect(const DrawCommand& c, CachedTexture* texture) {
+namespace {
+
+// Pixel-space edges of a command's content rectangle: corner `origin` (content (0, 0)),
+// `across` to content (w, 0) and `up` to content (0, h).
+struct Parallelogram {
+    SDL_FPoint origin, across, up;
+};
+
+constexpr float kAxisEpsilon = 1e-3f;
+
+float dot(SDL_FPoint a, SDL_FPoint b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+float cross(SDL_FPoint a, SDL_FPoint b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+float length(SDL_FPoint a) {
+    return std::sqrt(dot(a, a));
+}
+
+// SDL 2's software triangle filler multiplies texel coordinates by the triangle's doubled
+// area in 1/2-pixel fixed point, in 32 bits: area x texel must stay below 2^31 / 8. Half
+// of that leaves room for rounding.
+constexpr double kMaxAreaTimesTexel = (double(1u << 31) / 8) / 2;
+
+}  // namespace
+
+void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
     const float w = c.size.width, h = c.size.height;
     if (w == 0 || h == 0) return;
-    const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    // Texture rows run top to bottom, content y runs up.
-    const float u0 = c.uv.minX(), u1 = c.uv.maxX();
-    const float vTop = c.uv.minY(), vBottom = c.uv.maxY();
-    const SDL_FPoint uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-    const SDL_Color color = vertexColor(c.color);
-    SDL_Vertex quad[4];
-    for (int i = 0; i < 4; ++i) quad[i] = {toPixel(c.transform.apply(corners[i])), color, uvs[i]};
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_FPoint o = toPixel(c.transform.apply({0, 0}));
+    SDL_FPoint x = toPixel(c.transform.apply({w, 0}));
+    SDL_FPoint y = toPixel(c.transform.apply({0, h}));
+    Parallelogram p{o, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}};
+    float acrossLength = length(p.across), upLength = length(p.up);
+    if (acrossLength == 0 || upLength == 0) return;
+
     SDL_BlendMode mode = c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (texture) {
-        if (texture->blend != mode) {
-            texture->blend = mode;
-            SDL_SetTextureBlendMode(texture->texture, mode);
-        }
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (texture.blend != mode) {
+        texture.blend = mode;
+        SDL_SetTextureBlendMode(texture.texture, mode);
     }
-    SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, quad, 4, kIndices, 6);
+    const SDL_Color color = vertexColor(c.color);
+
+    if (std::fabs(dot(p.across, p.up)) <= kAxisEpsilon * acrossLength * upLength) {
+        // Still a rectangle on the output: a rotated, flipped copy.
+        if (texture.mod.r != color.r || texture.mod.g != color.g || texture.mod.b != color.b) {
+            SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
+            texture.mod.r = color.r, texture.mod.g = color.g, texture.mod.b = color.b;
+        }
+        if (texture.mod.a != color.a) {
+            SDL_SetTextureAlphaMod(texture.texture, color.a);
+            texture.mod.a = color.a;
+        }
+        // Texture rows run down; content y runs up, so an unmirrored content box has its
+        // up edge pointing up the screen (negative cross product in pixel space).
+        int flip = SDL_FLIP_NONE;
+        if (cross(p.across, p.up) > 0) flip ^= SDL_FLIP_VERTICAL;
+        if (c.uv.size.width < 0) flip ^= SDL_FLIP_HORIZONTAL;
+        if (c.uv.size.height < 0) flip ^= SDL_FLIP_VERTICAL;
+        auto texel = [](float v, int size) { return static_cast<int>(std::lround(v * size)); };
+        int sx0 = texel(std::min(c.uv.minX(), c.uv.maxX()), texture.width);
+        int sx1 = texel(std::max(c.uv.minX(), c.uv.maxX()), texture.width);
+        int sy0 = texel(std::min(c.uv.minY(), c.uv.maxY()), texture.height);
+        int sy1 = texel(std::max(c.uv.minY(), c.uv.maxY()), texture.height);
+        if (sx1 <= sx0 || sy1 <= sy0) return;
+        SDL_Rect source{sx0, sy0, sx1 - sx0, sy1 - sy0};
+        double angle = 0;
+        SDL_FRect dest;
+        if (std::fabs(p.across.y) <= kAxisEpsilon * acrossLength) {
+            // Unturned, mirrored left-right, or turned half way round. With the x edge
+            // pointing left, the orientation test above has the vertical sense backwards:
+            // both flips together turn a mirror into a half turn and back.
+            if (p.across.x < 0) flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+            dest = {std::min(o.x, x.x), std::min(o.y, y.y), acrossLength, upLength};
+        } else {
+            SDL_FPoint centre{o.x + (p.across.x + p.up.x) / 2, o.y + (p.across.y + p.up.y) / 2};
+            angle = std::atan2(p.across.y, p.across.x) * 180 / std::numbers::pi;
+            dest = {centre.x - acrossLength / 2, centre.y - upLength / 2, acrossLength, upLength};
+        }
+        SDL_RenderCopyExF(renderer_, texture.texture, &source, &dest, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+
+    // Sheared: triangles on an n x n grid, fine enough for the software filler.
+    if (texture.mod.r != 255 || texture.mod.g != 255 || texture.mod.b != 255 ||
+        texture.mod.a != 255) {
+        SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture.texture, 255);
+        texture.mod = {255, 255, 255, 255};
+    }
+    double area = std::fabs(cross(p.across, p.up));
+    int texels = std::max(texture.width, texture.height);
+    int n = std::clamp(
+        static_cast<int>(std::ceil(std::sqrt(area * texels / 2 / kMaxAreaTimesTexel))), 1, 32);
+    vertices_.clear();
+    indices_.clear();
+    for (int j = 0; j <= n; ++j) {
+        for (int i = 0; i <= n; ++i) {
+            float s = static_cast<float>(i) / n, t = static_cast<float>(j) / n;
+            SDL_FPoint at{o.x + p.across.x * s + p.up.x * t, o.y + p.across.y * s + p.up.y * t};
+            // Texture rows run top to bottom, content y runs up.
+            SDL_FPoint uv{c.uv.minX() + c.uv.size.width * s,
+                          c.uv.minY() + c.uv.size.height * (1 - t)};
+            vertices_.push_back({at, color, uv});
+        }
+    }
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            int a = j * (n + 1) + i, b = a + 1, d = a + n + 1, e = d + 1;
+            indices_.insert(indices_.end(), {a, b, e, a, e, d});
+        }
+    }
+    drawMesh(texture.texture);
+}
+
+void SdlRenderer::drawSolid(const DrawCommand& c) {
+    const float w = c.size.width, h = c.size.height;
+    if (w == 0 || h == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_FPoint o = toPixel(c.transform.apply({0, 0}));
+    SDL_FPoint x = toPixel(c.transform.apply({w, 0}));
+    SDL_FPoint y = toPixel(c.transform.apply({0, h}));
+    const SDL_Color color = vertexColor(c.color);
+    if (std::fabs(x.y - o.y) <= kAxisEpsilon && std::fabs(y.x - o.x) <= kAxisEpsilon) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_FRect r{std::min(o.x, x.x), std::min(o.y, y.y), std::fabs(x.x - o.x),
+                    std::fabs(y.y - o.y)};
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    SDL_FPoint far{x.x + y.x - o.x, x.y + y.y - o.y};
+    vertices_.assign(
+        {{o, color, {0, 0}}, {x, color, {0, 0}}, {far, color, {0, 0}}, {y, color, {0, 0}}});
+    indices_.assign({0, 1, 2, 0, 2, 3});
+    drawMesh(nullptr);
+}
+
+void SdlRenderer::drawMesh(SDL_Texture* texture) {
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SdlRenderer::drawSegment(const DrawCommand& c) {
     if (c.radius <= 0) return;
-    // The capsule is convex: one fan from its centre covers it without overlapping
-    // triangles, so a translucent segment blends once everywhere.
     Vec2 along = c.to - c.from;
-    float length = along.length();
-    Vec2 d = length > 0 ? along * (1 / length) : Vec2(1, 0);
-    Vec2 n(-d.y, d.x);
+    float lineLength = along.length();
+    Vec2 d = lineLength > 0 ? along * (1 / lineLength) : Vec2(1, 0);
+    Vec2 n = Vec2(-d.y, d.x) * c.radius;
     float pixelRadius = c.radius * std::max(scaleX_, scaleY_);
     int steps =
         std::clamp(static_cast<int>(std::ceil(pixelRadius * std::numbers::pi_v<float> / 3)), 3, 32);
+    // The body in pieces about four radii long and a fan at each end, all sharing edges and
+    // none overlapping, so a translucent segment blends once everywhere. Short pieces keep
+    // each triangle's bounding box small: the software filler walks all of it.
+    int pieces = std::clamp(static_cast<int>(std::ceil(lineLength / (4 * c.radius))), 1, 64);
     const SDL_Color color = vertexColor(c.color);
     vertices_.clear();
     indices_.clear();
-    vertices_.push_back({toPixel((c.from + c.to) * 0.5f), color, {0, 0}});
-    for (int end = 0; end < 2; ++end) {
-        Vec2 centre = end == 0 ? c.to : c.from;
-        float sign = end == 0 ? 1.0f : -1.0f;
-        for (int k = 0; k <= steps; ++k) {
-            float theta = std::numbers::pi_v<float> * static_cast<float>(k) / steps;
-            Vec2 offset = (n * std::cos(theta) + d * std::sin(theta)) * (sign * c.radius);
-            vertices_.push_back({toPixel(centre + offset), color, {0, 0}});
+    auto vertex = [&](Vec2 p) {
+        vertices_.push_back({toPixel(p), color, {0, 0}});
+        return static_cast<int>(vertices_.size()) - 1;
+    };
+    for (int i = 0; i <= pieces; ++i) {
+        Vec2 at = c.from + along * (static_cast<float>(i) / pieces);
+        vertex(at + n);
+        vertex(at - n);
+        if (i > 0) {
+            int a = 2 * (i - 1);
+            indices_.insert(indices_.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
         }
     }
-    int rim = static_cast<int>(vertices_.size()) - 1;
-    for (int i = 0; i < rim; ++i) {
-        indices_.push_back(0);
-        indices_.push_back(1 + i);
-        indices_.push_back(1 + (i + 1) % rim);
-    }
+    // A cap fan: from the body's left corner (+n) round the outside to its right one (-n).
+    auto cap = [&](Vec2 centre, Vec2 outward, int leftIndex, int rightIndex) {
+        int hub = vertex(centre);
+        int previous = leftIndex;
+        for (int k = 1; k < steps; ++k) {
+            float theta = std::numbers::pi_v<float> * static_cast<float>(k) / steps;
+            int next =
+                vertex(centre + n * std::cos(theta) + outward * (c.radius * std::sin(theta)));
+            indices_.insert(indices_.end(), {hub, previous, next});
+            previous = next;
+        }
+        indices_.insert(indices_.end(), {hub, previous, rightIndex});
+    };
+    cap(c.to, d, 2 * pieces, 2 * pieces + 1);
+    cap(c.from, d * -1, 0, 1);
     SDL_SetRenderDrawBlendMode(renderer_, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    drawMesh(nullptr);
 }
 
 void SdlRenderer::pushClip(const Rect& world) {

@@ -20,6 +20,10 @@ namespace qe {
 // carries the command's tint with its opacity as alpha, so a sprite's colour is
 // texel x tint and its coverage texel alpha x opacity.
 //
+// Rectangles that stay rectangles on the output (any rotation, no shear) are drawn as
+// copies, which SDL's software renderer blits far faster than triangles; sheared ones as
+// triangles, split so that no triangle overflows that renderer's fixed-point texturing.
+//
 // Textures are kept by Texture::id(): a file texture is decoded from its PNG once, a
 // generated one (label text) is uploaded again only when its version changes. Entries of
 // textures that no longer exist are dropped after each draw.
@@ -49,13 +53,16 @@ class SdlRenderer {
         uint64_t version = 0;
         int width = 0, height = 0;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_Color mod{255, 255, 255, 255};
     };
 
     SDL_FPoint toPixel(Vec2 design) const;
     CachedTexture* textureFor(const TexturePtr& texture);
     bool uploadImage(CachedTexture& entry, const Texture& texture);
     bool loadFile(CachedTexture& entry, const Texture& texture);
-    void drawRect(const DrawCommand& c, CachedTexture* texture);
+    void drawQuad(const DrawCommand& c, CachedTexture& texture);
+    void drawSolid(const DrawCommand& c);
+    void drawMesh(SDL_Texture* texture);
     void drawSegment(const DrawCommand& c);
     void pushClip(const Rect& world);
     void popClip();

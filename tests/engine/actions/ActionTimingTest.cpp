@@ -27,8 +27,12 @@ TEST_F(ActionTimingTest, DelayMoveCallLandsOnExpectedFrames) {
                                      CallFunc::create([&] { calledOnFrame = frame; })));
     for (frame = 1; frame <= 60; ++frame) {
         frames(1);
-        if (frame == 30) EXPECT_NEAR(node->getPositionX(), 0, 0.01) << "still waiting at 0.5 s";
-        if (frame == 39) EXPECT_NEAR(node->getPositionX(), 60, 0.01) << "half way at 0.65 s";
+        if (frame == 30) {
+            EXPECT_NEAR(node->getPositionX(), 0, 0.01) << "still waiting at 0.5 s";
+        }
+        if (frame == 39) {
+            EXPECT_NEAR(node->getPositionX(), 60, 0.01) << "half way at 0.65 s";
+        }
     }
     EXPECT_EQ(calledOnFrame, 48);  // 0.8 s
     EXPECT_FLOAT_EQ(node->getPositionX(), 120);

@@ -98,15 +98,15 @@ TEST_F(SdlRendererTest, SpritesBlendTheirTintAndOpacityOverWhatIsBelow) {
     EXPECT_TRUE(near(at(450 - 51, 850), kBackground));
 }
 
-// A 40 x 40 image in quarters: red top-left, green top-right, blue bottom-left, white
+// An image in quarters: red top-left, green top-right, blue bottom-left, white
 // bottom-right.
-void writeQuarters(const std::string& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+void writeQuarters(const std::string& path, int width = 40, int height = 40) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     const Uint32 colours[4] = {
         SDL_MapRGBA(s->format, 255, 0, 0, 255), SDL_MapRGBA(s->format, 0, 255, 0, 255),
         SDL_MapRGBA(s->format, 0, 0, 255, 255), SDL_MapRGBA(s->format, 255, 255, 255, 255)};
     for (int q = 0; q < 4; ++q) {
-        SDL_Rect r{(q % 2) * 20, (q / 2) * 20, 20, 20};
+        SDL_Rect r{(q % 2) * width / 2, (q / 2) * height / 2, width / 2, height / 2};
         SDL_FillRect(s, &r, colours[q]);
     }
     ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
@@ -142,6 +142,37 @@ TEST_F(SdlRendererTest, ImageRowsRunTopDownAndFlipsMirrorThem) {
     }
 }
 
+TEST_F(SdlRendererTest, NegativeScalesMirrorAndAHalfTurnTurns) {
+    writeQuarters((assets.root() / "images" / "quarters.png").string());
+    Scene* scene = sceneOnBackground();
+    struct Case {
+        Vec2 at;
+        Vec2 scale;
+        float rotation;
+        Color4B topLeft, bottomRight;
+    };
+    constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+        kWhite{255, 255, 255, 255};
+    const Case cases[] = {
+        {{100, 300}, {-1, 1}, 0, kGreen, kBlue},    // mirrored left-right
+        {{200, 300}, {1, -1}, 0, kBlue, kGreen},    // upside down
+        {{300, 300}, {1, 1}, 180, kWhite, kRed},    // half a turn (the spin wheel's stops)
+        {{400, 300}, {-1, 1}, 180, kBlue, kGreen},  // mirrored, then half a turn
+    };
+    for (const Case& c : cases) {
+        Sprite* s = sprite(scene, "quarters.png", c.at);
+        s->setScale(c.scale.x, c.scale.y);
+        s->setRotation(c.rotation);
+    }
+    render();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "scale " << c.scale.x << "," << c.scale.y << " rotation " << c.rotation);
+        EXPECT_TRUE(near(at(c.at.x - 10, c.at.y + 10), c.topLeft));
+        EXPECT_TRUE(near(at(c.at.x + 10, c.at.y - 10), c.bottomRight));
+    }
+}
+
 TEST_F(SdlRendererTest, RotatedSpriteTurnsClockwiseAboutItsAnchor) {
     Scene* scene = sceneOnBackground();
     Sprite* diamond = sprite(scene, "white.png", {400, 500});
@@ -159,6 +190,34 @@ TEST_F(SdlRendererTest, RotatedSpriteTurnsClockwiseAboutItsAnchor) {
     // Turned 30 degrees clockwise, the top-right corner (50, 50) lands at (68.3, 18.3).
     EXPECT_TRUE(near(at(600 + 64, 500 + 17), kWhite));
     EXPECT_TRUE(near(at(600 + 47, 500 + 47), kBackground));
+}
+
+// A turned child of a layer scaled unevenly is sheared on the output: drawn as triangles,
+// split for a screen-sized image so that none overflows the software filler's texturing.
+TEST_F(SdlRendererTest, ShearedScreenSizedImageIsDrawnWhole) {
+    writeQuarters((assets.root() / "images" / "board.png").string(), 768, 1024);
+    Scene* scene = sceneOnBackground();
+    Layer* stretched = Layer::create();
+    stretched->setScale(1.2f, 0.8f);
+    scene->addChild(stretched);
+    Sprite* board = Sprite::create("board.png");
+    board->setPosition(320, 640);  // (384, 512) on the screen
+    board->setRotation(20);
+    stretched->addChild(board);
+    render();
+
+    constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+        kWhite{255, 255, 255, 255};
+    // Turned 20 degrees clockwise, then stretched: corners at about (161, 1002),
+    // (1027, 792), (607, 22) and (-259, 232); the top edge falls to the right.
+    EXPECT_TRUE(near(at(300, 955), kRed));
+    EXPECT_TRUE(near(at(300, 980), kBackground));
+    EXPECT_TRUE(near(at(700, 800), kGreen));
+    EXPECT_TRUE(near(at(100, 300), kBlue));
+    EXPECT_TRUE(near(at(600, 200), kWhite));
+    EXPECT_TRUE(near(at(730, 300), kWhite));
+    EXPECT_TRUE(near(at(730, 200), kBackground));
+    EXPECT_TRUE(near(at(5, 1019), kBackground));
 }
 
 TEST_F(SdlRendererTest, LabelShowsEachLetterInItsOwnColour) {
