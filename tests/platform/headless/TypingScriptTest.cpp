@@ -113,15 +113,19 @@ std::string imageOf(const DumpNode& n) {
     return it == n.end() ? "" : it->second;
 }
 
-// Over a plain scene, the typing game is pushed; the lowest tile's word is read from the
-// dump and typed by tapping the keys the dump shows; a second later the score reads "100".
+// Once the launch has shown the main menu, the typing game is pushed over it the way a
+// letter-wheel game pushes it; the lowest tile's word is read from the dump and typed by
+// tapping the keys the dump shows; a second later the score reads "100".
 TEST(TypingScriptTest, TypingTheLowestWordFromADumpScoresOneHundred) {
     LiveDriver driver;
     ASSERT_TRUE(driver.started());
-    driver.send("set Scale_XY 0.76");
+    driver.send("wait 1");
     driver.send("push Typing");
     driver.send("wait 3");
-    std::vector<DumpNode> nodes = parseNodes(driver.dump());
+    const std::string first = driver.dump();
+    ASSERT_NE(first.find("\"scenes\":[\"MainScreen\",\"Typing\"]"), std::string::npos)
+        << first.substr(0, 120);
+    std::vector<DumpNode> nodes = parseNodes(first);
     ASSERT_FALSE(nodes.empty());
 
     const DumpNode* lowest = nullptr;
