@@ -8,6 +8,8 @@
 #include "app/SplaceScreen.h"
 #include "economy/ShopScreen.h"
 #include "economy/SpinView.h"
+#include "games/typing/LevelComplete.h"
+#include "games/typing/Typing.h"
 
 namespace qm {
 
@@ -21,6 +23,8 @@ void registerScreens() {
     registerPauseGame();
     registerShopScreen();
     registerSpinView();
+    registerTyping();
+    registerLevelComplete();
 }
 
 }  // namespace qm
