@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/FontAliases.h"
 #include "app/Screens.h"
 #include "app/StoreSeeding.h"
 #include "app/globals.h"
@@ -7,7 +8,6 @@
 #include "engine/device/AudioEngine.h"
 #include "engine/device/UserDefault.h"
 #include "engine/plugins/PluginKit.h"
-#include "engine/render/FontCache.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "services/PluginBridge.h"
@@ -49,8 +49,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     qe::Director& director = qe::Director::getInstance();
     director.setDesignResolutionSize({768, 1024});
-    // The label font the screens name is the bundled metric-compatible face.
-    qe::FontCache::getInstance().setAlias("calibrib.ttf", "fonts/Carlito-Bold.ttf");
+    registerFontAliases();
 
     qe::AudioEngine::playBackgroundMusic("word_bg.mp3", true);
     qe::AudioEngine::setBackgroundMusicVolume(kMusicVolumeAtLaunch);

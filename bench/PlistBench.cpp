@@ -1,6 +1,6 @@
 // Reading and writing the 3 MB letter dictionary. Target: readPlistFile ≤ 15 ms median.
 // Whole-process comparison with other readers: bench/plist_peers.sh.
-//   build/bench/benchmarks --benchmark_filter=Plist --benchmark_repetitions=10
+//   build/bench/benchmarks --benchmark_filter=plist --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,7 +19,7 @@ const std::string& wordDictionaryText() {
     return text;
 }
 
-void BM_PlistReadFile(benchmark::State& state) {
+void plistReadFile(benchmark::State& state) {
     const std::string path = "/tmp/plist_bench_words_" + std::to_string(::getpid()) + ".plist";
     qe::writePlistFile(path, qe::bench::makeWordDictionary());
     std::optional<qe::PlistResult> r;
@@ -34,9 +34,9 @@ void BM_PlistReadFile(benchmark::State& state) {
     std::remove(path.c_str());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(wordDictionaryText().size()));
 }
-BENCHMARK(BM_PlistReadFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(plistReadFile)->Unit(benchmark::kMillisecond);
 
-void BM_PlistReadString(benchmark::State& state) {
+void plistReadString(benchmark::State& state) {
     const std::string& text = wordDictionaryText();
     std::optional<qe::PlistResult> r;
     for (auto _ : state) {
@@ -47,17 +47,17 @@ void BM_PlistReadString(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_PlistReadString)->Unit(benchmark::kMillisecond);
+BENCHMARK(plistReadString)->Unit(benchmark::kMillisecond);
 
-void BM_PlistWriteString(benchmark::State& state) {
+void plistWriteString(benchmark::State& state) {
     const qe::Value words = qe::bench::makeWordDictionary();
     for (auto _ : state) benchmark::DoNotOptimize(qe::writePlistString(words));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(wordDictionaryText().size()));
 }
-BENCHMARK(BM_PlistWriteString)->Unit(benchmark::kMillisecond);
+BENCHMARK(plistWriteString)->Unit(benchmark::kMillisecond);
 
 // The word look-up Word Battle does for every played word: letter, then number.
-void BM_PlistWordLookUp(benchmark::State& state) {
+void plistWordLookUp(benchmark::State& state) {
     const qe::Value words = qe::bench::makeWordDictionary();
     const qe::ValueMap& letters = words.asDictionary();
     int i = 0;
@@ -67,6 +67,6 @@ void BM_PlistWordLookUp(benchmark::State& state) {
         benchmark::DoNotOptimize(word);
     }
 }
-BENCHMARK(BM_PlistWordLookUp);
+BENCHMARK(plistWordLookUp);
 
 }  // namespace

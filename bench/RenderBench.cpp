@@ -6,16 +6,24 @@
 // only the one label whose text changes every frame should count).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <random>
 #include <string>
 
 #include "engine/actions/IntervalActions.h"
+#include "engine/device/UserDefault.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/ui/ScrollView.h"
+#include "engine/plugins/SimulatedKit.h"
 #include "engine/render/FontCache.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/ScreenRegistry.h"
+#include "platform/common/Start.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "support/TestImages.h"
 
@@ -150,6 +158,28 @@ void renderFrames(benchmark::State& state, Label* (*build)(test::TempAssets&)) {
     director.setDrawList(&list);
     director.mainLoop(1.0f / 60);
     out->render(list);
+    {
+        std::map<std::string, double> cost;
+        for (auto& c : list.commands()) {
+            if (c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip)
+                continue;
+            DrawList one;
+            one.add(c);
+            auto t0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < 20; ++i) out->renderer().draw(one);
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count() /
+                20;
+            std::string key =
+                c.texture ? (c.texture->path().empty()
+                                 ? std::string("label")
+                                 : c.texture->path().substr(c.texture->path().rfind('/') + 1))
+                          : std::to_string(int(c.kind));
+            cost[key] += ms;
+        }
+        for (auto& [k, v] : cost) printf("%s %.3f ms\n", k.c_str(), v);
+    }
 
     unsigned long rendersBefore = Label::renderCount();
     unsigned long uploadsBefore = out->renderer().textureUploads();
@@ -179,5 +209,54 @@ void RenderStressSceneOffscreen(benchmark::State& state) {
     renderFrames(state, buildStressScene);
 }
 BENCHMARK(RenderStressSceneOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The real game: the main menu with the coin shop slid in over it, its animations
+// running, from the bundled assets and a fresh store.
+void RenderMainMenuWithShopOffscreen(benchmark::State& state) {
+    std::random_device rd;
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("quillmere-bench-" + std::to_string(rd()) + std::to_string(rd()));
+    qe::UserDefault::getInstance().open((folder / "progress.sqlite").string());
+    SimulatedKit kit;
+    setPluginKit(&kit);
+    Director& director = Director::getInstance();
+    director.reset();
+    qm::host::startGame();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            kit.update(1.0f / 60);
+            director.mainLoop(1.0f / 60);
+        }
+    };
+    frames(60);  // past the splash
+    if (const ScreenEntry* shop = ScreenRegistry::getInstance().find("ShopScreen")) shop->layer();
+    frames(90);  // the shop has slid in
+    auto out = OffscreenRenderer::create();
+    DrawList list;
+    director.setDrawList(&list);
+    frames(1);
+    out->render(list);
+
+    unsigned long rendersBefore = Label::renderCount();
+    unsigned long uploadsBefore = out->renderer().textureUploads();
+    for (auto _ : state) {
+        frames(1);
+        out->render(list);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+    state.counters["commands"] = static_cast<double>(list.size());
+    state.counters["labelRenders/frame"] =
+        static_cast<double>(Label::renderCount() - rendersBefore) / n;
+    state.counters["uploads/frame"] =
+        static_cast<double>(out->renderer().textureUploads() - uploadsBefore) / n;
+    out.reset();
+    director.reset();
+    setPluginKit(nullptr);
+    qe::UserDefault::getInstance().close();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(RenderMainMenuWithShopOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -5,14 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/base/Plist.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qe::setLogSink([](qe::LogLevel, const std::string&) {});
-    return 0;
-}
-
+// NOLINTNEXTLINE(readability-identifier-naming): the name libFuzzer calls.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const qe::PlistResult first = qe::readPlistString(input, "fuzz.plist");

@@ -16,8 +16,11 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     for (int i = 1; i < argc; ++i) {
-        // The reader logs the file, line and reason of a failure itself.
-        if (!qe::readPlistFile(argv[i]).ok()) status = 1;
+        const qe::PlistResult r = qe::readPlistFile(argv[i]);
+        if (!r.ok()) {
+            std::fprintf(stderr, "%s\n", r.error.message().c_str());
+            status = 1;
+        }
     }
     return status;
 }

@@ -41,10 +41,15 @@ bool MoveBy::init(float d, Vec2 delta) {
 }
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
+    start_ = previous_ = target->getPosition();
 }
 void MoveBy::update(float t) {
-    if (target_) target_->setPosition(start_ + delta_ * t);
+    if (!target_) return;
+    // NOTE: whatever else moved the target since the last step (another MoveBy, a shake
+    // over a fall) is kept, so relative moves add up.
+    start_ = start_ + (target_->getPosition() - previous_);
+    previous_ = start_ + delta_ * t;
+    target_->setPosition(previous_);
 }
 
 JumpBy* JumpBy::create(float d, Vec2 delta, float height, int jumps) {

@@ -29,6 +29,8 @@ private:
     Vec2 end_, start_;
 };
 
+// Relative moves add up: two MoveBy actions on one node (a shake while it falls) both
+// take effect, as does a setPosition made while it runs.
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float duration, Vec2 delta);
@@ -37,7 +39,7 @@ public:
     void update(float t) override;
 
 private:
-    Vec2 delta_, start_;
+    Vec2 delta_, start_, previous_;
 };
 
 class JumpBy : public ActionInterval {

@@ -32,10 +32,14 @@ constexpr size_t kQuoteLimit = 40;
 
 enum class Tag { Dict, Array, String, Integer, Real, True, False, Data, Date, Key, Unknown };
 
-// Called for every element: an inline comparison, after a switch on the first letter.
-bool nameIs(const char* name, const char* want) {
-    while (*want != '\0' && *name == *want) ++name, ++want;
-    return *name == *want;
+// Called for every element, so the comparison unrolls over the literal's length. It
+// reads name[i + 1] only after name[i] matched a letter, so never past the name's end.
+template <size_t N>
+bool nameIs(const char* name, const char (&want)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+        if (name[i] != want[i]) return false;
+    }
+    return true;
 }
 
 Tag tagOf(const char* name) {
@@ -229,7 +233,10 @@ class Reader {
 
     PlistResult run() {
         PlistResult result;
-        if (const void* nul = std::memchr(buffer_, '\0', size_)) {
+        const std::string_view start(buffer_, std::min<size_t>(size_, 2));
+        if (start == "\xFF\xFE" || start == "\xFE\xFF") {
+            fail(0, "UTF-16 text; property lists are read as UTF-8");
+        } else if (const void* nul = std::memchr(buffer_, '\0', size_)) {
             fail(static_cast<const char*>(nul) - buffer_, "NUL byte in the text");
         } else {
             pugi::xml_document doc;
@@ -304,12 +311,13 @@ class Reader {
             object = n;
         }
         if (!object) return fail(root, "<plist> holds no object");
-        return convert(object, 1, out);
+        return convert(object, object.name(), 1, out);
     }
 
-    // `depth` counts containers from the root object (1).
-    bool convert(pugi::xml_node node, int depth, Value& out) {
-        const Tag tag = tagOf(node.name());
+    // `name` is node.name(), which the caller has already asked for; `depth` counts
+    // containers from the root object (1).
+    bool convert(pugi::xml_node node, const char* name, int depth, Value& out) {
+        const Tag tag = tagOf(name);
         switch (tag) {
             case Tag::Dict:
             case Tag::Array:
@@ -344,7 +352,7 @@ class Reader {
             case Tag::False: {
                 std::string_view s;
                 if (!textOf(node, s)) return false;
-                if (!trimmed(s).empty()) return fail(node, tagText(node.name()) + " must be empty");
+                if (!trimmed(s).empty()) return fail(node, tagText(name) + " must be empty");
                 out = Value(tag == Tag::True);
                 return true;
             }
@@ -367,7 +375,7 @@ class Reader {
             case Tag::Unknown:
                 break;
         }
-        return fail(node, "unknown element " + tagText(node.name()));
+        return fail(node, "unknown element " + tagText(name));
     }
 
     // The text of a leaf element: its own text, plus any text or CDATA after a comment
@@ -411,11 +419,12 @@ class Reader {
         ValueVector items;
         items.reserve(countChildren(node));
         for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-            if (*c.name() == '\0') {
+            const char* name = c.name();
+            if (*name == '\0') {
                 if (!isBlank(c.value())) return failText(c, "text where an element was expected");
                 continue;
             }
-            if (!convert(c, depth + 1, items.emplace_back())) return false;
+            if (!convert(c, name, depth + 1, items.emplace_back())) return false;
         }
         out = Value(std::move(items));
         return true;
@@ -444,7 +453,7 @@ class Reader {
             }
             if (isKey) return fail(keyNode, "<key> " + quoted(key) + " without a value");
             // Converted in place; a repeated key gets the later value in the first one's place.
-            if (!convert(c, depth + 1, map[key])) return false;
+            if (!convert(c, name, depth + 1, map[key])) return false;
             keyNode = pugi::xml_node();
         }
         if (keyNode) return fail(keyNode, "<key> " + quoted(key) + " without a value");
@@ -457,8 +466,6 @@ class Reader {
 
 constexpr std::string_view kHeader =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
     "<plist version=\"1.0\">\n";
 constexpr std::string_view kFooter = "</plist>\n";
 
@@ -617,7 +624,8 @@ bool readWholeFile(const std::string& path, FileBytes& out, std::string& why) {
     }
     struct stat st {};
     // One byte more than the size, so the read that finds the end needs no growing.
-    size_t capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? st.st_size + 1 : 65536;
+    size_t capacity =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536;
     out.data = std::make_unique_for_overwrite<char[]>(capacity);
     out.size = 0;
     for (;;) {

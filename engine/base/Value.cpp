@@ -177,7 +177,7 @@ void ValueMap::reserve(size_t n) {
 // missing key stops after a few slots.
 void ValueMap::rebuildIndex() {
     size_t size = 8;
-    while (size < 2 * entries_.capacity()) size *= 2;
+    while (size * 3 < entries_.capacity() * 4) size *= 2;
     index_.assign(size, Slot{kFree, 0});
     for (size_t i = 0; i < entries_.size(); ++i) {
         const size_t hash = hashKey(entries_[i].first);

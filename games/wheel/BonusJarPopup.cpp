@@ -21,13 +21,13 @@ constexpr const char* kPanel = "extra_word_pop.png";
 constexpr qe::Vec2 kPanelPosition{384, 570};
 // The coins plate sits in the panel's upper half, under its caption.
 constexpr const char* kCoinsPlate = "get_coin_pop.png";
-constexpr qe::Vec2 kCoinsPlatePosition{384, 655};
+constexpr qe::Vec2 kCoinsPlatePosition{384, 650};
 constexpr qe::Vec2 kCoinsTextPosition{142, 100};  // in the plate
 constexpr float kCoinsTextSize = 38;
 constexpr const char* kBarFrame = "progress_bar.png";
 constexpr const char* kBarFill = "progress.png";
-constexpr qe::Vec2 kBarPosition{384, 530};
-constexpr qe::Vec2 kCountPosition{384, 470};
+constexpr qe::Vec2 kBarPosition{384, 505};
+constexpr qe::Vec2 kCountPosition{384, 440};
 constexpr float kCountTextSize = 30;
 constexpr const char* kCollectImage = "collect_button.png";
 constexpr const char* kCloseImage = "close_button1.png";

@@ -25,7 +25,7 @@
 #include "engine/runtime/Transition.h"
 #include "games/wheel/BonusJarPopup.h"
 #include "games/wheel/FreeCoinsPopup.h"
-#include "games/wheel/LevelComplete.h"
+#include "games/wheel/WheelLevelComplete.h"
 #include "services/RewardedVideo.h"
 
 namespace qm {
@@ -638,7 +638,7 @@ void WordConnect::completeLevel() {
         if (storedInt(key.c_str()) < whichSubLevel) storeInt(key.c_str(), whichSubLevel);
     }
     setTouchEnabled(false);
-    LevelCompleteDef def;
+    WheelLevelCompleteDef def;
     def.rewards = &wordConnectRewards();
     def.answers = static_cast<int>(level_.answers.size());
     def.counter = whichSubLevel;
@@ -647,7 +647,7 @@ void WordConnect::completeLevel() {
     def.setBackKeyEnabled = [this](bool on) { setBackKeyEnabled(on); };
     def.refreshCoins = [this] { hud_.refreshCoins(); };
     def.leave = [this] { leaveLevel(); };
-    levelComplete_ = std::make_unique<LevelComplete>(this, std::move(def));
+    levelComplete_ = std::make_unique<WheelLevelComplete>(this, std::move(def));
     scheduleOnce(
         [this](float) {
             fullEffect_->resetSystem();

@@ -19,7 +19,7 @@ namespace qm {
 
 class BonusJarPopup;
 class FreeCoinsPopup;
-class LevelComplete;
+class WheelLevelComplete;
 
 // Word Connect play: the level's answers as rows of empty boxes above the letter wheel.
 // A traced answer fills its row, a listed bonus word goes into the jar (which pays when
@@ -86,7 +86,7 @@ class WordConnect : public qe::Layer {
     // The letter label of answer `answer`, box `letter`.
     qe::Label* answerLetter(int answer, int letter) const;
     qe::Label* bonusLabel(int bonus) const { return bonusLabels_[static_cast<size_t>(bonus)]; }
-    LevelComplete* levelComplete() const { return levelComplete_.get(); }
+    WheelLevelComplete* levelComplete() const { return levelComplete_.get(); }
     BonusJarPopup* jarPopup() const { return jarPopup_; }
     FreeCoinsPopup* freeCoinsPopup() const { return freeCoinsPopup_; }
 
@@ -138,7 +138,7 @@ class WordConnect : public qe::Layer {
     qe::ParticleSystem* levelEffect_ = nullptr;
     qe::TouchListenerPtr touch_;
     qe::KeyListenerPtr keys_;
-    std::unique_ptr<LevelComplete> levelComplete_;
+    std::unique_ptr<WheelLevelComplete> levelComplete_;
     BonusJarPopup* jarPopup_ = nullptr;
     FreeCoinsPopup* freeCoinsPopup_ = nullptr;
 

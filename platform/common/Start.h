@@ -2,9 +2,10 @@
 
 namespace qm::host {
 
-// What the host does at launch, on going to the background and on coming back: the
-// game's application object once it exists; until then a small built-in scene.
-void startGame();
+// What every host does at launch, on going to the background and on coming back: hand
+// over to the game's application object. startGame() is false when the game could not
+// start (its first screen is missing).
+bool startGame();
 void enterBackground();
 void enterForeground();
 

@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cmath>
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -115,7 +114,10 @@ void DesktopHost::uninstallServices() {
 int DesktopHost::run() {
     if (!openWindow()) return 1;
     installServices();
-    host::startGame();
+    if (!host::startGame()) {
+        uninstallServices();
+        return 1;
+    }
     auto& director = qe::Director::getInstance();
     director.setDrawList(&list_);
 
@@ -132,6 +134,7 @@ int DesktopHost::run() {
             due = SDL_GetPerformanceCounter();
             continue;
         }
+        syncFrameSize();
         while (SDL_PollEvent(&e)) handle(e);
         if (quit_) break;
         frame();
@@ -148,11 +151,14 @@ int DesktopHost::run() {
     return 0;
 }
 
-void DesktopHost::frame() {
+void DesktopHost::syncFrameSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    qe::Director::getInstance().setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+}
+
+void DesktopHost::frame() {
     auto& director = qe::Director::getInstance();
-    director.setFrameSize({static_cast<float>(w), static_cast<float>(h)});
     const auto dt = static_cast<float>(kFrameSeconds);
     if (kit_) kit_->update(dt);
     director.mainLoop(dt);
@@ -217,6 +223,8 @@ void DesktopHost::handleWindowEvent(const SDL_WindowEvent& e) {
                background_) {
         background_ = false;
         host::enterForeground();
+    } else if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        syncFrameSize();
     } else if (e.event == SDL_WINDOWEVENT_CLOSE) {
         quit_ = true;
     }

@@ -39,7 +39,8 @@ class DesktopHost {
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     // Runs until the window closes, the exit dialog says quit or the frame budget ends.
-    // Returns the process exit status: 0, or 1 when no window could be made.
+    // Returns the process exit status: 0, or 1 when no window could be made or the game
+    // could not start.
     int run();
 
   private:
@@ -48,6 +49,8 @@ class DesktopHost {
     void uninstallServices();
     void handle(const SDL_Event& e);
     void handleWindowEvent(const SDL_WindowEvent& e);
+    // The director learns the drawable's pixel size (touch conversion, window size).
+    void syncFrameSize();
     void frame();
     void showExitDialog();
     qe::Vec2 toDesign(int windowX, int windowY) const;

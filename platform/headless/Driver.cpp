@@ -74,7 +74,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
             qe::Director::getInstance().resume();
     });
     qe::setPluginKit(kit_.get());
-    host::startGame();
+    started_ = host::startGame();
 }
 
 Driver::~Driver() {
@@ -101,6 +101,10 @@ void Driver::frames(int n) {
 }
 
 int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
+    if (!started_) {
+        err << "quillmere-headless: the game could not start (see the log above)" << std::endl;
+        return kCannotStart;
+    }
     std::string text;
     for (int line = 1; std::getline(script, text); ++line) {
         ParseResult parsed = parseLine(text, line);

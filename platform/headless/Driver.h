@@ -29,13 +29,14 @@ class Driver {
   public:
     static constexpr float kFrameSeconds = 1.0f / 60;
     static constexpr int kBadScript = 2;
+    static constexpr int kCannotStart = 1;
 
     explicit Driver(DriverOptions options);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    // Returns the process exit status: 0, or kBadScript.
+    // Returns the process exit status: 0, kBadScript, or kCannotStart.
     int run(std::istream& script, std::ostream& out, std::ostream& err);
 
   private:
@@ -52,6 +53,7 @@ class Driver {
     std::unique_ptr<qe::OffscreenRenderer> shots_;
     std::unique_ptr<qe::VideoOverlay> overlay_;
     double t_ = 0;
+    bool started_ = false;
 };
 
 }  // namespace qm::headless

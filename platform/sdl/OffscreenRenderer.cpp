@@ -33,7 +33,8 @@ void OffscreenRenderer::render(const DrawList& list) {
 
 Color4B OffscreenRenderer::pixel(int x, int y) const {
     SDL_assert(x >= 0 && x < surface_->w && y >= 0 && y < surface_->h);
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
     Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
     Color4B c;
     SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);

@@ -26,11 +26,8 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
     : renderer_(renderer), design_(design) {
     SDL_assert(renderer_);
-    // Smooth sampling costs the software renderer's turned copies about 2.5x their time;
-    // there, sampling the nearest texel keeps full frames within 1/60 s.
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        scaleMode_ = SDL_ScaleModeNearest;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -114,9 +111,11 @@ bool SdlRenderer::uploadImage(CachedTexture& entry, const Texture& texture) {
         }
         entry.width = image.width;
         entry.height = image.height;
+        entry.mod = {255, 255, 255, 255};
         entry.blend = SDL_BLENDMODE_BLEND;
         SDL_SetTextureBlendMode(entry.texture, entry.blend);
-        SDL_SetTextureScaleMode(entry.texture, scaleMode_);
+        entry.scale = SDL_ScaleModeLinear;
+        SDL_SetTextureScaleMode(entry.texture, entry.scale);
     }
     SDL_UpdateTexture(entry.texture, nullptr, image.pixels.data(), image.width * 4);
     ++uploads_;
@@ -124,9 +123,17 @@ bool SdlRenderer::uploadImage(CachedTexture& entry, const Texture& texture) {
 }
 
 bool SdlRenderer::loadFile(CachedTexture& entry, const Texture& texture) {
-    SDL_Surface* surface = IMG_Load(texture.path().c_str());
-    if (!surface) {
+    SDL_Surface* decoded = IMG_Load(texture.path().c_str());
+    if (!decoded) {
         logWarning("renderer: cannot decode \"" + texture.path() + "\": " + IMG_GetError());
+        return false;
+    }
+    // One pixel format for every image, the off-screen target's: SDL's software renderer
+    // blends a file without an alpha channel (kept run-length encoded) about 9x slower.
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!surface) {
+        logWarning("renderer: cannot convert \"" + texture.path() + "\": " + SDL_GetError());
         return false;
     }
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -139,7 +146,8 @@ bool SdlRenderer::loadFile(CachedTexture& entry, const Texture& texture) {
     }
     entry.blend = SDL_BLENDMODE_BLEND;
     SDL_SetTextureBlendMode(entry.texture, entry.blend);
-    SDL_SetTextureScaleMode(entry.texture, scaleMode_);
+    entry.scale = SDL_ScaleModeLinear;
+    SDL_SetTextureScaleMode(entry.texture, entry.scale);
     ++uploads_;
     return true;
 }
@@ -166,9 +174,18 @@ float length(SDL_FPoint a) {
     return std::sqrt(dot(a, a));
 }
 
-// SDL 2's software triangle filler multiplies texel coordinates by the triangle's doubled
-// area in 1/2-pixel fixed point, in 32 bits: area x texel must stay below 2^31 / 8. Half
-// of that leaves room for rounding.
+// The upright rectangle spanned by two corners, its edges on the nearest pixel edges.
+// SDL's software renderer truncates a rectangle's position and size separately, which
+// opens one-pixel gaps between neighbours; whole numbers pass through unchanged.
+SDL_FRect snappedRect(SDL_FPoint a, SDL_FPoint b) {
+    float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+    float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// SDL 2's software triangle filler textures in 32-bit fixed point: a triangle whose pixel
+// area times its texture's side passes 2^31 / 8 (about 2.7e8) samples wrong texels, and
+// with some vertex orders reads outside the texture. Half of that is the limit here.
 constexpr double kMaxAreaTimesTexel = (double(1u << 31) / 8) / 2;
 
 }  // namespace
@@ -216,20 +233,31 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
         double angle = 0;
         SDL_FRect dest;
         if (std::fabs(p.across.y) <= kAxisEpsilon * acrossLength) {
-            // Unturned (possibly mirrored left-right or upside down).
-            if (p.across.x < 0) flip ^= SDL_FLIP_HORIZONTAL;
-            dest = {std::min(o.x, x.x), std::min(o.y, y.y), acrossLength, upLength};
+            // Unturned, mirrored left-right, or turned half way round. With the x edge
+            // pointing left, the orientation test above has the vertical sense backwards:
+            // both flips together turn a mirror into a half turn and back.
+            if (p.across.x < 0) flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+            dest = snappedRect(o, {x.x, y.y});
         } else {
             SDL_FPoint centre{o.x + (p.across.x + p.up.x) / 2, o.y + (p.across.y + p.up.y) / 2};
             angle = std::atan2(p.across.y, p.across.x) * 180 / std::numbers::pi;
             dest = {centre.x - acrossLength / 2, centre.y - upLength / 2, acrossLength, upLength};
+        }
+        // Smooth sampling costs the software renderer's turned copies about 2.5x their
+        // time; there they take the nearest texel, which keeps busy frames within 1/60 s.
+        SDL_ScaleMode scale = software_ && angle != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        if (texture.scale != scale) {
+            texture.scale = scale;
+            SDL_SetTextureScaleMode(texture.texture, scale);
         }
         SDL_RenderCopyExF(renderer_, texture.texture, &source, &dest, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
 
-    // Sheared: triangles on an n x n grid, fine enough for the software filler.
+    // Sheared: triangles on an n x n grid, fine enough for the software filler. The vertex
+    // colours carry the tint; where a renderer also applies the texture's modulation to
+    // triangles, the one left by an earlier copy must not tint them twice.
     if (texture.mod.r != 255 || texture.mod.g != 255 || texture.mod.b != 255 ||
         texture.mod.a != 255) {
         SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
@@ -271,8 +299,7 @@ void SdlRenderer::drawSolid(const DrawCommand& c) {
     const SDL_Color color = vertexColor(c.color);
     if (std::fabs(x.y - o.y) <= kAxisEpsilon && std::fabs(y.x - o.x) <= kAxisEpsilon) {
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_FRect r{std::min(o.x, x.x), std::min(o.y, y.y), std::fabs(x.x - o.x),
-                    std::fabs(y.y - o.y)};
+        SDL_FRect r = snappedRect(o, {x.x, y.y});
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
@@ -312,26 +339,33 @@ void SdlRenderer::drawSegment(const DrawCommand& c) {
         Vec2 at = c.from + along * (static_cast<float>(i) / pieces);
         vertex(at + n);
         vertex(at - n);
-        if (i > 0) {
-            int a = 2 * (i - 1);
-            indices_.insert(indices_.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
-        }
     }
-    // A cap fan: from the body's left corner (+n) round the outside to its right one (-n).
+    // One half of each piece now, the other after the caps: SDL's software renderer turns
+    // two consecutive triangles that make an upright rectangle into a rectangle fill
+    // whose edges it truncates to whole pixels, leaving gaps between the pieces.
+    for (int a = 0; a < 2 * pieces; a += 2) indices_.insert(indices_.end(), {a, a + 1, a + 3});
+    // A cap: the half circle from the body's left corner (+n) round the outside to its
+    // right one (-n), cut across the line into trapezoids. A fan from the end point would
+    // do, but SDL's software filler leaves pixel holes where many thin triangles meet.
+    std::vector<int>& arc = arc_;
     auto cap = [&](Vec2 centre, Vec2 outward, int leftIndex, int rightIndex) {
-        int hub = vertex(centre);
-        int previous = leftIndex;
+        arc.assign(1, leftIndex);
         for (int k = 1; k < steps; ++k) {
             float theta = std::numbers::pi_v<float> * static_cast<float>(k) / steps;
-            int next =
-                vertex(centre + n * std::cos(theta) + outward * (c.radius * std::sin(theta)));
-            indices_.insert(indices_.end(), {hub, previous, next});
-            previous = next;
+            arc.push_back(
+                vertex(centre + n * std::cos(theta) + outward * (c.radius * std::sin(theta))));
         }
-        indices_.insert(indices_.end(), {hub, previous, rightIndex});
+        arc.push_back(rightIndex);
+        int k = 0;
+        for (; k + 1 < steps - k - 1; ++k)
+            indices_.insert(indices_.end(), {arc[k], arc[k + 1], arc[steps - k - 1], arc[k],
+                                             arc[steps - k - 1], arc[steps - k]});
+        if (k + 1 == steps - k - 1)
+            indices_.insert(indices_.end(), {arc[k], arc[k + 1], arc[k + 2]});
     };
     cap(c.to, d, 2 * pieces, 2 * pieces + 1);
     cap(c.from, d * -1, 0, 1);
+    for (int a = 0; a < 2 * pieces; a += 2) indices_.insert(indices_.end(), {a, a + 3, a + 2});
     SDL_SetRenderDrawBlendMode(renderer_, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     drawMesh(nullptr);
 }

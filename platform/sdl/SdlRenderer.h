@@ -54,6 +54,7 @@ class SdlRenderer {
         int width = 0, height = 0;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_Color mod{255, 255, 255, 255};
+        SDL_ScaleMode scale = SDL_ScaleModeLinear;
     };
 
     SDL_FPoint toPixel(Vec2 design) const;
@@ -71,7 +72,7 @@ class SdlRenderer {
 
     SDL_Renderer* renderer_;
     Size design_;
-    SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
+    bool software_ = false;
     float scaleX_ = 1, scaleY_ = 1;
     int outputWidth_ = 0, outputHeight_ = 0;
     // Pixel rectangles, each already intersected with the one below; w or h 0 = empty.
@@ -79,6 +80,7 @@ class SdlRenderer {
     std::unordered_map<uint64_t, CachedTexture> textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<int> arc_;
     unsigned long uploads_ = 0;
 };
 

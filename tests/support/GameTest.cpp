@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/FontAliases.h"
 #include "app/globals.h"
 #include "engine/device/Application.h"
 #include "engine/device/AudioEngine.h"
@@ -10,7 +11,6 @@
 #include "engine/device/HostActivity.h"
 #include "engine/device/UserDefault.h"
 #include "engine/plugins/PluginKit.h"
-#include "engine/render/FontCache.h"
 #include "engine/runtime/Transition.h"
 #include "services/PluginBridge.h"
 
@@ -30,7 +30,7 @@ void collect(qe::Node* node, std::vector<qe::Node*>& out) {
 void GameTest::SetUp() {
     EngineTest::SetUp();
     qe::FileUtils::getInstance().setAssetRoot(QM_SOURCE_ASSETS);
-    qe::FontCache::getInstance().setAlias("calibrib.ttf", "fonts/Carlito-Bold.ttf");
+    registerFontAliases();
     std::random_device rd;
     storeDir = std::filesystem::temp_directory_path() /
                ("quillmere-test-" + std::to_string(rd()) + std::to_string(rd()));

@@ -23,7 +23,8 @@ bool Canvas::isOpaque() const {
     const unsigned char* data = cairo_image_surface_get_data(surface());
     const int stride = cairo_image_surface_get_stride(surface());
     for (int y = 0; y < height_; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         for (int x = 0; x < width_; ++x) {
             if ((row[x] >> 24) != 0xff) return false;
         }
@@ -41,7 +42,8 @@ bool Canvas::writePng(const std::string& path) const {
     // Cairo keeps premultiplied native-endian ARGB; PNG wants straight RGB(A) bytes.
     std::vector<unsigned char> pixels(static_cast<size_t>(width_) * height_ * channels);
     for (int y = 0; y < height_; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         unsigned char* out = pixels.data() + static_cast<size_t>(y) * width_ * channels;
         for (int x = 0; x < width_; ++x) {
             const uint32_t p = row[x];

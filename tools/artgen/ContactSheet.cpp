@@ -50,7 +50,8 @@ bool writeContactSheet(const std::vector<DrawnImage>& images, const std::string&
 
     for (size_t i = 0; i < images.size(); ++i) {
         const double x0 = kMargin + static_cast<double>(i % kColumns) * kCellW;
-        const double y0 = kMargin + static_cast<double>(i / kColumns) * kCellH;
+        const int row = static_cast<int>(i / kColumns);
+        const double y0 = kMargin + static_cast<double>(row) * kCellH;
         const Image& image = *images[i].image;
         const double scale = std::min({1.0, static_cast<double>(kThumbW) / image.width,
                                        static_cast<double>(kThumbH) / image.height});

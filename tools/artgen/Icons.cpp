@@ -223,8 +223,10 @@ void glyphBody(cairo_t* cr, Icon icon) {
             cairo_fill(cr);
             break;
         case Icon::Grid:
-            for (int i = 0; i < 4; ++i)
-                roundedRect(cr, {14.0 + 38 * (i % 2), 14.0 + 38 * (i / 2), 34, 34}, 8);
+            for (int i = 0; i < 4; ++i) {
+                const int column = i % 2, row = i / 2;
+                roundedRect(cr, {14.0 + 38 * column, 14.0 + 38 * row, 34, 34}, 8);
+            }
             cairo_fill(cr);
             break;
         case Icon::Star:

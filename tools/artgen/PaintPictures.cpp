@@ -443,7 +443,7 @@ void desaturate(cairo_surface_t* surface, Box box) {
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x) {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;

@@ -43,10 +43,11 @@ void ScrollView::setInnerContainerSize(Size size) {
     // Never smaller than the view: a short list sits at the top.
     size.height = std::max(size.height, getContentSize().height);
     size.width = std::max(size.width, getContentSize().width);
-    float fromTop = inner_->getPositionY() + inner_->getContentSize().height;
+    // Keep the place the view shows; a container that could not scroll yet shows its top.
+    bool couldScroll = inner_->getContentSize().height > getContentSize().height;
+    float percent = couldScroll ? std::clamp(getScrolledPercentVertical(), 0.0f, 100.0f) : 0;
     inner_->setContentSize(size);
-    inner_->setPositionY(fromTop - size.height);
-    jumpToPercentVertical(getScrolledPercentVertical());
+    jumpToPercentVertical(percent);
 }
 
 Size ScrollView::getInnerContainerSize() const {

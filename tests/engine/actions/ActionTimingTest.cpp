@@ -27,8 +27,12 @@ TEST_F(ActionTimingTest, DelayMoveCallLandsOnExpectedFrames) {
                                      CallFunc::create([&] { calledOnFrame = frame; })));
     for (frame = 1; frame <= 60; ++frame) {
         frames(1);
-        if (frame == 30) EXPECT_NEAR(node->getPositionX(), 0, 0.01) << "still waiting at 0.5 s";
-        if (frame == 39) EXPECT_NEAR(node->getPositionX(), 60, 0.01) << "half way at 0.65 s";
+        if (frame == 30) {
+            EXPECT_NEAR(node->getPositionX(), 0, 0.01) << "still waiting at 0.5 s";
+        }
+        if (frame == 39) {
+            EXPECT_NEAR(node->getPositionX(), 60, 0.01) << "half way at 0.65 s";
+        }
     }
     EXPECT_EQ(calledOnFrame, 48);  // 0.8 s
     EXPECT_FLOAT_EQ(node->getPositionX(), 120);
@@ -154,6 +158,29 @@ TEST_F(ActionTimingTest, EasedMoveFollowsItsCurve) {
     EXPECT_NEAR(node->getPositionX(), 25, 0.01);
     advance(0.5f);
     EXPECT_FLOAT_EQ(node->getPositionX(), 100);
+}
+
+TEST_F(ActionTimingTest, RelativeMovesAddUp) {
+    // A shake (there and back, 0.2 s) over a 1 s fall: the fall keeps its pace and the
+    // shake leaves no trace.
+    node->setPosition(100, 600);
+    node->runAction(MoveBy::create(1, {0, -600}));
+    node->runAction(Sequence::create(MoveBy::create(0.05f, {-5, 0}), MoveBy::create(0.1f, {10, 0}),
+                                     MoveBy::create(0.05f, {-5, 0})));
+    frames(3);
+    EXPECT_NEAR(node->getPositionX(), 95, 0.01);
+    EXPECT_NEAR(node->getPositionY(), 570, 0.01);
+    frames(57);
+    EXPECT_NEAR(node->getPositionX(), 100, 0.01);
+    EXPECT_NEAR(node->getPositionY(), 0, 0.01);
+
+    // A jump made while a move runs is kept; MoveTo still goes to its end point.
+    node->runAction(MoveBy::create(1, {60, 0}));
+    frames(30);
+    node->setPosition(node->getPositionX(), 200);
+    frames(30);
+    EXPECT_NEAR(node->getPositionX(), 160, 0.01);
+    EXPECT_NEAR(node->getPositionY(), 200, 0.01);
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ std::vector<ReadCase> readCases() {
                   "<string><![CDATA[<not a tag>]]></string><string>  </string>"
                   "<string>one<!-- note --> two</string></array>"),
               array({"<a> & \"b\" \xC3\xA9\xE4\xB8\xAD", "<not a tag>", "  ", "one two"})),
+        valid("ByteOrderMark", "\xEF\xBB\xBF<plist><string>x</string></plist>", "x"),
         valid("DepthLimitItself", nestedArrays(kPlistMaxDepth), nestedValue(kPlistMaxDepth)),
 
         invalid("UnclosedTag", doc("<dict>\n<key>a</key>\n<string>b\n</dict>"), 5,
@@ -168,6 +169,7 @@ std::vector<ReadCase> readCases() {
         invalid("TwoObjects", doc("<dict/>\n<array/>"), 3, "more than one object"),
         invalid("TwoRoots", "<plist><dict/></plist>\n<plist/>", 2, "more than one root"),
         invalid("NulByte", "<plist>\n<string>a\0b</string>\n</plist>"s, 2, "NUL byte"),
+        invalid("Utf16", "\xFF\xFE<\0p\0l\0i\0s\0t\0>\0"s, 1, "UTF-16 text"),
         invalid("CrLfLineEnds", "<plist>\r\n<array>\r\n<real>x</real>\r\n</array>\r\n</plist>", 3,
                 "bad real"),
         invalid("PastDepthLimit", nestedArrays(kPlistMaxDepth + 1), kPlistMaxDepth + 2,
@@ -208,8 +210,6 @@ TEST_F(PlistTest, WritesTheStandardLayout) {
                           {"blob", Value::Data{'h', 'i'}}});
     EXPECT_EQ(writePlistString(v),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-              "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
               "<plist version=\"1.0\">\n"
               "<dict>\n"
               "\t<key>name</key>\n"

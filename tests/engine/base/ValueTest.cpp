@@ -39,7 +39,10 @@ TEST(ValueMap, KeepsInsertionOrderAndReplacesInPlace) {
     m.set("a", Value(2));
     m.set("m", Value(3));
     m.set("a", Value("again"));
-    EXPECT_EQ(keysOf(m), (std::vector<std::string>{"z", "a", "m"}));
+    m["m"] = Value(4);
+    EXPECT_TRUE(m["new"].isNull());
+    EXPECT_EQ(keysOf(m), (std::vector<std::string>{"z", "a", "m", "new"}));
+    EXPECT_EQ(m.find("m")->asInteger(), 4);
     EXPECT_EQ(m.find("a")->asString(), "again");
     EXPECT_TRUE(m.contains("m"));
     EXPECT_FALSE(m.contains("b"));

@@ -30,7 +30,6 @@ class ScrollViewTest : public EngineTest {
             });
             view->addToContainer(b);
         }
-        view->jumpToPercentVertical(0);
     }
     TempAssets assets;
     ui::ScrollView* view = nullptr;
@@ -38,7 +37,7 @@ class ScrollViewTest : public EngineTest {
 };
 
 TEST_F(ScrollViewTest, PercentZeroShowsTheTopAndValuesPastTheEndsPullPast) {
-    // Top of the container at the top of the view: tile 0 (y 1150 in the container).
+    // A new view shows the top of its container: tile 0 (y 1150 in the container).
     EXPECT_FLOAT_EQ(view->getInnerContainer()->getPositionY(), 400 - 1200);
     view->jumpToPercentVertical(100);
     EXPECT_FLOAT_EQ(view->getInnerContainer()->getPositionY(), 0);

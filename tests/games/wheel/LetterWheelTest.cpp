@@ -9,8 +9,8 @@
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "games/wheel/LevelComplete.h"
 #include "games/wheel/WheelGameFixture.h"
+#include "games/wheel/WheelLevelComplete.h"
 
 namespace qm {
 namespace {

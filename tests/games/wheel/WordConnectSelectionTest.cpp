@@ -9,8 +9,8 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/ui/ScrollView.h"
 #include "engine/runtime/ScreenRegistry.h"
-#include "games/wheel/LevelComplete.h"
 #include "games/wheel/WheelGameFixture.h"
+#include "games/wheel/WheelLevelComplete.h"
 
 namespace qm {
 namespace {
@@ -72,8 +72,10 @@ TEST_F(WordConnectSelectionTest, EpisodesOpenAtElevenLevelsAndShowTheirProgress)
         qe::ProgressTimer* bar = childOf<qe::ProgressTimer>(first);
         EXPECT_EQ(label->isVisible(), c.label != nullptr) << c.done;
         EXPECT_EQ(bar->isVisible(), c.label != nullptr) << c.done;
-        if (c.label) EXPECT_EQ(label->getString(), c.label);
-        if (c.label) EXPECT_NEAR(bar->getPercentage(), c.bar, 0.01f) << c.done;
+        if (c.label) {
+            EXPECT_EQ(label->getString(), c.label);
+            EXPECT_NEAR(bar->getPercentage(), c.bar, 0.01f) << c.done;
+        }
         EXPECT_FLOAT_EQ(stampOf(first)->getScale(), c.stamp) << c.done;
     }
     EXPECT_EQ(episodes()->episodeButton(LevelSceneWordConnect::kEpisodes - 1)->getImageName(),

@@ -12,8 +12,8 @@
 #include "engine/nodes/Sprite.h"
 #include "games/wheel/BonusJarPopup.h"
 #include "games/wheel/FreeCoinsPopup.h"
-#include "games/wheel/LevelComplete.h"
 #include "games/wheel/WheelGameFixture.h"
+#include "games/wheel/WheelLevelComplete.h"
 
 namespace qm {
 namespace {

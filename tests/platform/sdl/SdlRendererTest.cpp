@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -63,10 +64,10 @@ class SdlRendererTest : public test::EngineTest {
         scene->addChild(LayerColor::create(kBackground), -1);
         return run(scene);
     }
-    Sprite* sprite(Scene* scene, const char* image, Vec2 at) {
+    Sprite* sprite(Node* parent, const char* image, Vec2 at) {
         Sprite* s = Sprite::create(image);
         s->setPosition(at);
-        scene->addChild(s);
+        parent->addChild(s);
         return s;
     }
 
@@ -142,6 +143,37 @@ TEST_F(SdlRendererTest, ImageRowsRunTopDownAndFlipsMirrorThem) {
     }
 }
 
+TEST_F(SdlRendererTest, NegativeScalesMirrorAndAHalfTurnTurns) {
+    writeQuarters((assets.root() / "images" / "quarters.png").string());
+    Scene* scene = sceneOnBackground();
+    struct Case {
+        Vec2 at;
+        Vec2 scale;
+        float rotation;
+        Color4B topLeft, bottomRight;
+    };
+    constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+        kWhite{255, 255, 255, 255};
+    const Case cases[] = {
+        {{100, 300}, {-1, 1}, 0, kGreen, kBlue},    // mirrored left-right
+        {{200, 300}, {1, -1}, 0, kBlue, kGreen},    // upside down
+        {{300, 300}, {1, 1}, 180, kWhite, kRed},    // half a turn (the spin wheel's stops)
+        {{400, 300}, {-1, 1}, 180, kBlue, kGreen},  // mirrored, then half a turn
+    };
+    for (const Case& c : cases) {
+        Sprite* s = sprite(scene, "quarters.png", c.at);
+        s->setScale(c.scale.x, c.scale.y);
+        s->setRotation(c.rotation);
+    }
+    render();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "scale " << c.scale.x << "," << c.scale.y << " rotation " << c.rotation);
+        EXPECT_TRUE(near(at(c.at.x - 10, c.at.y + 10), c.topLeft));
+        EXPECT_TRUE(near(at(c.at.x + 10, c.at.y - 10), c.bottomRight));
+    }
+}
+
 TEST_F(SdlRendererTest, RotatedSpriteTurnsClockwiseAboutItsAnchor) {
     Scene* scene = sceneOnBackground();
     Sprite* diamond = sprite(scene, "white.png", {400, 500});
@@ -169,14 +201,17 @@ TEST_F(SdlRendererTest, ShearedScreenSizedImageIsDrawnWhole) {
     Layer* stretched = Layer::create();
     stretched->setScale(1.2f, 0.8f);
     scene->addChild(stretched);
+    // The same image drawn as a plain copy first, in another tint.
+    sprite(stretched, "board.png", {320, 640})->setColor({0, 0, 0});
     Sprite* board = Sprite::create("board.png");
     board->setPosition(320, 640);  // (384, 512) on the screen
     board->setRotation(20);
+    board->setColor({255, 255, 128});
     stretched->addChild(board);
     render();
 
-    constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
-        kWhite{255, 255, 255, 255};
+    constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 128, 255},
+        kWhite{255, 255, 128, 255};
     // Turned 20 degrees clockwise, then stretched: corners at about (161, 1002),
     // (1027, 792), (607, 22) and (-259, 232); the top edge falls to the right.
     EXPECT_TRUE(near(at(300, 955), kRed));
@@ -185,7 +220,7 @@ TEST_F(SdlRendererTest, ShearedScreenSizedImageIsDrawnWhole) {
     EXPECT_TRUE(near(at(100, 300), kBlue));
     EXPECT_TRUE(near(at(600, 200), kWhite));
     EXPECT_TRUE(near(at(730, 300), kWhite));
-    EXPECT_TRUE(near(at(730, 200), kBackground));
+    EXPECT_TRUE(near(at(730, 200), kBlack)) << "the unturned copy, outside the turned one";
     EXPECT_TRUE(near(at(5, 1019), kBackground));
 }
 
@@ -298,6 +333,82 @@ TEST_F(SdlRendererTest, SegmentIsAThickLineWithRoundCaps) {
     const Color4B half{148, 40, 60, 255};
     for (float x : {442.0f, 450.0f, 451.0f, 550.0f, 649.0f, 650.0f, 658.0f})
         EXPECT_TRUE(near(at(x, 200), half)) << "x " << x;
+}
+
+// Every pixel well inside the capsule is painted, none well outside it, whatever the
+// angle and the output's stretch (the software filler can leave holes in thin triangles).
+TEST_F(SdlRendererTest, SegmentsCoverTheirCapsuleWithoutHoles) {
+    struct Line {
+        Vec2 from, to;
+        float radius;
+    };
+    const Line lines[] = {
+        {{100, 900}, {300, 900}, 8},  {{100, 700}, {280, 800}, 8},  {{400, 650}, {420, 950}, 5},
+        {{480, 700}, {700, 940}, 12}, {{100, 300}, {330, 520}, 30}, {{520, 300}, {520, 300}, 20},
+        {{600, 100}, {700, 500}, 3},
+    };
+    Scene* scene = sceneOnBackground();
+    auto* node = DrawNode::create();
+    for (const Line& l : lines) node->drawSegment(l.from, l.to, l.radius, {1, 1, 1, 1});
+    scene->addChild(node);
+    DrawList list;
+    director().drawScene(list);
+
+    auto distance = [](Vec2 p, const Line& l) {
+        Vec2 d = l.to - l.from;
+        float len2 = d.x * d.x + d.y * d.y;
+        float t = len2 > 0 ? std::clamp(((p.x - l.from.x) * d.x + (p.y - l.from.y) * d.y) / len2,
+                                        0.0f, 1.0f)
+                           : 0;
+        return p.distance(l.from + d * t);
+    };
+    for (Size output : {Size(768, 1024), Size(400, 800)}) {
+        auto target = OffscreenRenderer::create(int(output.width), int(output.height));
+        ASSERT_NE(target, nullptr);
+        target->render(list);
+        float sx = output.width / 768, sy = output.height / 1024;
+        float slack = 1.5f / std::min(sx, sy);  // a pixel and a half, in design units
+        int holes = 0, spills = 0;
+        for (int y = 0; y < target->height(); ++y) {
+            for (int x = 0; x < target->width(); ++x) {
+                Vec2 p((float(x) + 0.5f) / sx, 1024 - (float(y) + 0.5f) / sy);
+                float nearest = 1e9f;
+                for (const Line& l : lines) nearest = std::min(nearest, distance(p, l) - l.radius);
+                Color4B c = target->pixel(x, y);
+                bool white = c.r > 240 && c.g > 240 && c.b > 240;
+                if (nearest < -slack && !white) ++holes;
+                if (nearest > slack && white) ++spills;
+            }
+        }
+        EXPECT_EQ(holes, 0) << output.width << " x " << output.height;
+        EXPECT_EQ(spills, 0) << output.width << " x " << output.height;
+    }
+}
+
+// Tiles laid edge to edge stay closed on an output whose scale is not whole.
+TEST_F(SdlRendererTest, AdjacentImagesAndFillsLeaveNoGaps) {
+    assets.addImage("tile.png", 52, 52, 0xF0E0C0FF);
+    Scene* scene = sceneOnBackground();
+    for (int i = 0; i < 12; ++i) {
+        sprite(scene, "tile.png", {72.3f + 26 + 52 * float(i), 500});
+        LayerColor* fill = LayerColor::create({200, 40, 40, 255}, 52, 52);
+        fill->setPosition(72.3f + 52 * float(i), 300);
+        scene->addChild(fill);
+    }
+    DrawList list;
+    director().drawScene(list);
+    auto out = OffscreenRenderer::create(500, 700);
+    ASSERT_NE(out, nullptr);
+    out->render(list);
+
+    const float sx = 500.0f / 768, sy = 700.0f / 1024;
+    auto row = [&](float designY) { return static_cast<int>((1024 - designY) * sy); };
+    int first = static_cast<int>(std::ceil(72.3f * sx)),
+        last = static_cast<int>((72.3f + 624) * sx) - 1;
+    for (int x = first; x <= last; ++x) {
+        EXPECT_TRUE(near(out->pixel(x, row(500)), {240, 224, 192, 255})) << "image column " << x;
+        EXPECT_TRUE(near(out->pixel(x, row(326)), {200, 40, 40, 255})) << "fill column " << x;
+    }
 }
 
 TEST_F(SdlRendererTest, DesignSpaceStretchesOntoAnyOutputSize) {

@@ -1,4 +1,4 @@
-#include "games/wheel/LevelComplete.h"
+#include "games/wheel/WheelLevelComplete.h"
 
 #include <cassert>
 #include <climits>
@@ -124,12 +124,12 @@ std::string multiplierLabel(const LevelRewardTable& table, int answers) {
     return {};
 }
 
-LevelComplete::LevelComplete(qe::Node* layer, LevelCompleteDef def)
+WheelLevelComplete::WheelLevelComplete(qe::Node* layer, WheelLevelCompleteDef def)
     : layer_(layer), def_(std::move(def)) {
     assert(layer_ && def_.rewards && def_.leave && "a level end needs its screen and its way out");
 }
 
-void LevelComplete::lvlComFun() {
+void WheelLevelComplete::lvlComFun() {
     if (isShowing()) return;
     def_.setTouchEnabled(true);
     qe::AudioEngine::playEffect("level_complete.mp3");
@@ -189,15 +189,15 @@ void LevelComplete::lvlComFun() {
     def_.setBackKeyEnabled(false);
 }
 
-void LevelComplete::funGOContinue() {
+void WheelLevelComplete::funGOContinue() {
     payBase(continueButton_);
 }
 
-void LevelComplete::funGOContinue1() {
+void WheelLevelComplete::funGOContinue1() {
     payBase(videoButton_);
 }
 
-void LevelComplete::payBase(qe::Node* pressed) {
+void WheelLevelComplete::payBase(qe::Node* pressed) {
     if (decided_) return;
     decided_ = true;
     menu_->setEnabled(false);
@@ -209,7 +209,7 @@ void LevelComplete::payBase(qe::Node* pressed) {
     leaveSoon();
 }
 
-void LevelComplete::lvlComExtraCoinFun() {
+void WheelLevelComplete::lvlComExtraCoinFun() {
     if (decided_) return;
     decided_ = true;
     menu_->setEnabled(false);
@@ -233,17 +233,17 @@ void LevelComplete::lvlComExtraCoinFun() {
     }
 }
 
-void LevelComplete::pay(int coins) {
+void WheelLevelComplete::pay(int coins) {
     qe::UserDefault& store = qe::UserDefault::getInstance();
     store.setIntegerForKey(kCoinKey, store.getIntegerForKey(kCoinKey) + coins);
     if (def_.refreshCoins) def_.refreshCoins();
 }
 
-void LevelComplete::leaveSoon() {
+void WheelLevelComplete::leaveSoon() {
     layer_->scheduleOnce([this](float) { sceneReplaceFun(); }, kLeaveDelay, "sceneReplaceFun");
 }
 
-void LevelComplete::sceneReplaceFun() {
+void WheelLevelComplete::sceneReplaceFun() {
     if (def_.counter % kRateUsEvery == 0 &&
         !qe::UserDefault::getInstance().getBoolForKey(kRateUsKey)) {
         layer_->scheduleOnce(
@@ -260,7 +260,7 @@ void LevelComplete::sceneReplaceFun() {
     def_.leave();
 }
 
-void LevelComplete::waitForRateUs() {
+void WheelLevelComplete::waitForRateUs() {
     layer_->schedule(
         [this](float) {
             if (isRateUsPopup) return;

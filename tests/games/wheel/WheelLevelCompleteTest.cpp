@@ -1,4 +1,4 @@
-#include "games/wheel/LevelComplete.h"
+#include "games/wheel/WheelLevelComplete.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 using test::WheelGameFixture;
 
-class LevelCompleteTest : public WheelGameFixture {
+class WheelLevelCompleteTest : public WheelGameFixture {
   protected:
     void SetUp() override {
         WheelGameFixture::SetUp();
@@ -22,7 +22,7 @@ class LevelCompleteTest : public WheelGameFixture {
         qe::UserDefault::getInstance().setBoolForKey("FirstTimeRateUs", true);
     }
     // Finds every answer and waits for the popup.
-    LevelComplete* finish(int episode, int level) {
+    WheelLevelComplete* finish(int episode, int level) {
         WordConnect* game = play(episode, level);
         solve();
         advance(WordConnect::kLevelCompleteDelay);
@@ -33,7 +33,7 @@ class LevelCompleteTest : public WheelGameFixture {
         return qe::UserDefault::getInstance().getIntegerForKey("globleLevelWordConnect_" +
                                                                std::to_string(episode));
     }
-    std::string multiplierText(LevelComplete* popup) const {
+    std::string multiplierText(WheelLevelComplete* popup) const {
         auto* label = dynamic_cast<qe::Label*>(popup->videoButton()->getChildren().back());
         return label ? label->getString() : "";
     }
@@ -59,7 +59,7 @@ TEST(LevelRewards, FollowTheTablesOfBothGames) {
     }
 }
 
-TEST_F(LevelCompleteTest, TheLastAnswerSavesTheProgressAndShowsThePopupThreeSecondsLater) {
+TEST_F(WheelLevelCompleteTest, TheLastAnswerSavesTheProgressAndShowsThePopupThreeSecondsLater) {
     WordConnect* game = play(0, 0);
     trace("TEA");
     trace("ATE", 0);
@@ -78,7 +78,7 @@ TEST_F(LevelCompleteTest, TheLastAnswerSavesTheProgressAndShowsThePopupThreeSeco
     EXPECT_EQ(banner.size(), 1u);
 }
 
-TEST_F(LevelCompleteTest, EveryWayOutPaysExactlyOnceByTheTable) {
+TEST_F(WheelLevelCompleteTest, EveryWayOutPaysExactlyOnceByTheTable) {
     struct Case {
         const char* what;
         bool videoAvailable;
@@ -97,7 +97,7 @@ TEST_F(LevelCompleteTest, EveryWayOutPaysExactlyOnceByTheTable) {
         kit->setVideoAvailable(c.videoAvailable);
         kit->setNextOutcome(c.outcome);
         const int before = coins();
-        LevelComplete* popup = finish(0, 0);
+        WheelLevelComplete* popup = finish(0, 0);
         ASSERT_NE(popup, nullptr) << c.what;
         qe::MenuItem* pressed = c.pressVideo ? popup->videoButton() : popup->continueButton();
         qe::MenuItem* other = c.pressVideo ? popup->continueButton() : popup->videoButton();
@@ -113,27 +113,27 @@ TEST_F(LevelCompleteTest, EveryWayOutPaysExactlyOnceByTheTable) {
     }
 }
 
-TEST_F(LevelCompleteTest, FinishingTheTwelfthLevelStoresTwelveAndReturnsToTheEpisodes) {
+TEST_F(WheelLevelCompleteTest, FinishingTheTwelfthLevelStoresTwelveAndReturnsToTheEpisodes) {
     qe::UserDefault::getInstance().setIntegerForKey("globleLevelWordConnect_0", 11);
-    LevelComplete* popup = finish(0, 11);
+    WheelLevelComplete* popup = finish(0, 11);
     EXPECT_EQ(whichSubLevel, 12);
     EXPECT_EQ(progress(0), 12);
     tapNode(popup->continueButton());
-    advance(LevelComplete::kLeaveDelay + 1.1f);
+    advance(WheelLevelComplete::kLeaveDelay + 1.1f);
     EXPECT_EQ(runningScreen(), "LevelSceneWordConnect");
 }
 
-TEST_F(LevelCompleteTest, ReplayingALevelKeepsTheHigherProgress) {
+TEST_F(WheelLevelCompleteTest, ReplayingALevelKeepsTheHigherProgress) {
     qe::UserDefault::getInstance().setIntegerForKey("globleLevelWordConnect_0", 7);
     finish(0, 3);
     EXPECT_EQ(whichSubLevel, 4);
     EXPECT_EQ(progress(0), 7);
 }
 
-TEST_F(LevelCompleteTest, RateUsShowsOnceEverAndTheGameGoesOnAfterIt) {
+TEST_F(WheelLevelCompleteTest, RateUsShowsOnceEverAndTheGameGoesOnAfterIt) {
     qe::UserDefault::getInstance().setBoolForKey("FirstTimeRateUs", false);
     tapNode(finish(0, 2)->continueButton());  // level 3: the counter becomes 3
-    advance(LevelComplete::kLeaveDelay + LevelComplete::kRateUsDelay + 0.1f);
+    advance(WheelLevelComplete::kLeaveDelay + WheelLevelComplete::kRateUsDelay + 0.1f);
     EXPECT_EQ(standIns.count("RateUsPopup"), 1);
     EXPECT_TRUE(qe::UserDefault::getInstance().getBoolForKey("FirstTimeRateUs"));
     advance(2.0f);
@@ -145,16 +145,16 @@ TEST_F(LevelCompleteTest, RateUsShowsOnceEverAndTheGameGoesOnAfterIt) {
     EXPECT_EQ(screen()->level().option, "UNR") << "level 4";
 
     tapNode(finish(0, 5)->continueButton());  // the counter becomes 6
-    advance(LevelComplete::kLeaveDelay + 0.1f);
+    advance(WheelLevelComplete::kLeaveDelay + 0.1f);
     EXPECT_EQ(whichSubLevel, 6) << "no second rate-us popup: on to level 7";
     EXPECT_EQ(runningScreen(), "WordConnect");
     EXPECT_EQ(standIns.count("RateUsPopup"), 1);
 }
 
-TEST_F(LevelCompleteTest, TheRateUsPopupBeforeTheEpisodeListLeadsToIt) {
+TEST_F(WheelLevelCompleteTest, TheRateUsPopupBeforeTheEpisodeListLeadsToIt) {
     qe::UserDefault::getInstance().setBoolForKey("FirstTimeRateUs", false);
     tapNode(finish(0, 11)->continueButton());
-    advance(LevelComplete::kLeaveDelay + LevelComplete::kRateUsDelay + 0.1f);
+    advance(WheelLevelComplete::kLeaveDelay + WheelLevelComplete::kRateUsDelay + 0.1f);
     ASSERT_EQ(standIns.count("RateUsPopup"), 1);
     isRateUsPopup = false;
     advance(1.2f);

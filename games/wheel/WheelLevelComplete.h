@@ -41,7 +41,7 @@ int baseReward(const LevelRewardTable& table, int answers);
 int videoReward(const LevelRewardTable& table, int answers);
 std::string multiplierLabel(const LevelRewardTable& table, int answers);
 
-struct LevelCompleteDef {
+struct WheelLevelCompleteDef {
     const LevelRewardTable* rewards = nullptr;
     int answers = 0;
     // The game's level counter, already advanced: at a multiple of 3 the rate-us popup
@@ -61,7 +61,7 @@ struct LevelCompleteDef {
 // z 250); its timers run on that layer. Every way out pays exactly once, then leaves
 // 0.5 s later, through the rate-us popup when it is due: once that popup has closed by
 // any of its exits, the level is left the same way.
-class LevelComplete {
+class WheelLevelComplete {
   public:
     static constexpr int kBlockerZ = 50;
     static constexpr int kBannerZ = 60;
@@ -71,7 +71,7 @@ class LevelComplete {
     static constexpr float kRateUsDelay = 1.5f;  // seconds before the rate-us popup
     static constexpr const char* kVideoPollKey = "lvlComExtraCoin";
 
-    LevelComplete(qe::Node* layer, LevelCompleteDef def);
+    WheelLevelComplete(qe::Node* layer, WheelLevelCompleteDef def);
 
     // Shows the popup: banner, base amount, the video button (multiplier label) and the
     // continue button; the back key is off while it shows.
@@ -96,7 +96,7 @@ class LevelComplete {
     void waitForRateUs();
 
     qe::Node* layer_;
-    LevelCompleteDef def_;
+    WheelLevelCompleteDef def_;
     qe::Menu* menu_ = nullptr;
     qe::MenuItem* videoButton_ = nullptr;
     qe::MenuItem* continueButton_ = nullptr;

@@ -1,0 +1,139 @@
+#include "app/MoreApp.h"
+
+#include <cassert>
+#include <iterator>
+
+#include "app/ButtonPress.h"
+#include "app/MainScreen.h"
+#include "app/PhoneSqueeze.h"
+#include "app/globals.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/ScreenRegistry.h"
+#include "services/PluginBridge.h"
+
+namespace qm {
+
+namespace {
+
+struct EntryDef {
+    const char* icon;
+    qe::Vec2 position;
+    const char* address;
+};
+// Two rows of three, 256 apart: the publisher's catalogue (captions ABC, XO, FIND, VS,
+// TYPE, QUIZ).
+constexpr EntryDef kEntries[] = {
+    {"game_1.png", {128, 820}, "https://play.google.com/store/apps/details?id=com.quillmere.abc"},
+    {"game_2.png", {384, 820}, "https://play.google.com/store/apps/details?id=com.quillmere.xo"},
+    {"game_3.png", {640, 820}, "https://play.google.com/store/apps/details?id=com.quillmere.find"},
+    {"game_4.png", {128, 430}, "https://play.google.com/store/apps/details?id=com.quillmere.vs"},
+    {"game_5.png", {384, 430}, "https://play.google.com/store/apps/details?id=com.quillmere.type"},
+    {"game_6.png", {640, 430}, "https://play.google.com/store/apps/details?id=com.quillmere.quiz"},
+};
+static_assert(std::size(kEntries) == MoreApp::kEntryCount);
+
+constexpr const char* kBackground = "more_game_bg.png";
+constexpr qe::Vec2 kCentre{384, 512};
+constexpr const char* kTitle = "more_tex.png";
+constexpr qe::Vec2 kTitlePosition{384, 1130};  // level with the close button
+constexpr const char* kClose = "m_close_btn.png";
+constexpr qe::Vec2 kClosePosition{718, 1130};
+constexpr float kCloseSqueeze = 0.9f;
+constexpr float kCloseStepSeconds = 0.2f;
+
+}  // namespace
+
+qe::Scene* MoreApp::createScene() {
+    qe::Scene* scene = qe::Scene::create();
+    scene->addChild(MoreApp::create());
+    return scene;
+}
+
+const char* MoreApp::address(int entry) {
+    assert(entry >= 0 && entry < kEntryCount);
+    return kEntries[entry].address;
+}
+
+bool MoreApp::init() {
+    if (!qe::Layer::init()) return false;
+
+    qe::Sprite* background = qe::Sprite::create(kBackground);
+    background->setPosition(kCentre);
+    addChild(background);
+    qe::Sprite* title = qe::Sprite::create(kTitle);
+    title->setPosition(kTitlePosition);
+    addChild(title);
+    close_ = qe::Sprite::create(kClose);
+    close_->setPosition(kClosePosition);
+    addChild(close_);
+    for (int i = 0; i < kEntryCount; ++i) {
+        entries_[i] = qe::Sprite::create(kEntries[i].icon);
+        entries_[i]->setPosition(kEntries[i].position);
+        addChild(entries_[i]);
+    }
+    applyPhoneSqueeze(this, background);
+
+    // Both start switched off: keyBackStart switches them on after the first second.
+    qe::EventListenerTouchOneByOne touch;
+    touch.onTouchBegan = [this](qe::Touch* t) {
+        onTouchDown(convertToNodeSpace(t->getLocation()));
+        return true;
+    };
+    touch.onTouchMoved = [this](qe::Touch* t) { location = convertToNodeSpace(t->getLocation()); };
+    touch.swallowTouches = true;
+    touch.enabled = false;
+    touch_ = addTouchListener(std::move(touch));
+
+    qe::EventListenerKeyboard keys;
+    keys.onKeyReleased = [this](qe::KeyCode key) {
+        if (key == qe::KeyCode::Back) backToMenu();
+    };
+    keys.enabled = false;
+    key_ = addKeyListener(std::move(keys));
+    scheduleOnce([this](float) { keyBackStart(); }, kQuietSeconds, "keyBackStart");
+    return true;
+}
+
+void MoreApp::keyBackStart() {
+    touch_->enabled = true;
+    key_->enabled = true;
+}
+
+void MoreApp::onTouchDown(qe::Vec2 point) {
+    location = point;
+    if (close_->getNumberOfRunningActions() == 0 && close_->getBoundingBox().containsPoint(point)) {
+        clickedSound();
+        // Leaving: nothing else may start a second scene change meanwhile.
+        touch_->enabled = false;
+        key_->enabled = false;
+        close_->runAction(qe::Sequence::create(
+            qe::ScaleTo::create(kCloseStepSeconds, kCloseSqueeze),
+            qe::ScaleTo::create(kCloseStepSeconds, 1.0f), qe::CallFunc::create([] {
+                qe::Director::getInstance().replaceScene(MainScreen::createScene());
+            })));
+        return;
+    }
+    for (int i = 0; i < kEntryCount; ++i) {
+        if (entries_[i]->getBoundingBox().containsPoint(point)) {
+            clickedSound();
+            PluginBridge::MoreGameLink(kEntries[i].address);
+            return;
+        }
+    }
+}
+
+void MoreApp::backToMenu() {
+    key_->enabled = false;
+    touch_->enabled = false;
+    qe::Director::getInstance().replaceScene(MainScreen::createScene());
+}
+
+void registerMoreApp() {
+    qe::ScreenEntry entry;
+    entry.open = [] { qe::Director::getInstance().replaceScene(MoreApp::createScene()); };
+    qe::ScreenRegistry::getInstance().add("MoreApp", std::move(entry));
+}
+
+}  // namespace qm

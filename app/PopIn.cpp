@@ -1,0 +1,21 @@
+#include "app/PopIn.h"
+
+#include "engine/actions/IntervalActions.h"
+#include "engine/nodes/Node.h"
+
+namespace qm {
+
+PopInDef defaultPopInDef() {
+    return {};
+}
+
+void popIn(qe::Node* node, PopInDef def) {
+    qe::Vec2 rest = def.restScale.value_or(qe::Vec2(node->getScaleX(), node->getScaleY()));
+    node->setScale(0);
+    node->runAction(qe::Sequence::create(
+        qe::DelayTime::create(def.delay),
+        qe::ScaleTo::create(def.growSeconds, rest.x * def.overshoot, rest.y * def.overshoot),
+        qe::ScaleTo::create(def.settleSeconds, rest.x, rest.y)));
+}
+
+}  // namespace qm

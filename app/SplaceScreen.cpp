@@ -1,0 +1,57 @@
+#include "app/SplaceScreen.h"
+
+#include "app/LetterDictionary.h"
+#include "app/MainScreen.h"
+#include "app/PhoneSqueeze.h"
+#include "app/globals.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/ScreenRegistry.h"
+
+namespace qm {
+
+namespace {
+
+constexpr qe::Vec2 kCentre{384, 512};
+// The back sprite stretches with the squeeze to fill the window; the front one (note the
+// underscores) shrinks with the layer.
+constexpr const char* kBackImage = "portrait-splash-screen.png";
+constexpr const char* kFrontImage = "portrait_splash_screen.png";
+
+}  // namespace
+
+qe::Scene* SplaceScreen::createScene() {
+    qe::Scene* scene = qe::Scene::create();
+    scene->addChild(SplaceScreen::create());
+    return scene;
+}
+
+bool SplaceScreen::init() {
+    if (!qe::Layer::init()) return false;
+    qe::Sprite* back = qe::Sprite::create(kBackImage);
+    back->setPosition(kCentre);
+    addChild(back);
+    qe::Sprite* front = qe::Sprite::create(kFrontImage);
+    front->setPosition(kCentre);
+    addChild(front);
+    applyPhoneSqueeze(this, back);
+    scheduleOnce([this](float) { newGame(); }, kShowSeconds, "newGame");
+    return true;
+}
+
+void SplaceScreen::newGame() {
+    ContentResult<LetterDictionary> loaded = loadLetterDictionary();
+    // NOTE: without a dictionary the game still starts; Word Battle copes with empty tables.
+    Data1 = loaded.ok() ? std::move(*loaded.value) : LetterDictionary{};
+    for (size_t i = 0; i < lvlData.size(); ++i)
+        lvlData[i] = i < Data1.tables.size() ? Data1.tables[i] : std::vector<std::string>{};
+    qe::Director::getInstance().replaceScene(MainScreen::createScene());
+}
+
+void registerSplaceScreen() {
+    qe::ScreenEntry entry;
+    entry.open = [] { qe::Director::getInstance().replaceScene(SplaceScreen::createScene()); };
+    qe::ScreenRegistry::getInstance().add("SplaceScreen", std::move(entry));
+}
+
+}  // namespace qm

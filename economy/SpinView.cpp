@@ -1,0 +1,415 @@
+#include "economy/SpinView.h"
+
+#include <iterator>
+#include <utility>
+
+#include "app/ButtonPress.h"
+#include "app/CoinFlight.h"
+#include "app/PhoneSqueeze.h"
+#include "app/globals.h"
+#include "engine/actions/Easing.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Random.h"
+#include "engine/device/AudioEngine.h"
+#include "engine/device/UserDefault.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/ScreenRegistry.h"
+#include "engine/runtime/Transition.h"
+#include "services/RewardedVideo.h"
+
+namespace qm {
+namespace {
+
+constexpr qe::Vec2 kWindowCentre{384, 512};
+constexpr const char* kFont = "calibrib.ttf";
+
+struct Element {
+    const char* image;
+    qe::Vec2 at;
+    int z;
+};
+enum ElementId {
+    kDimmer,
+    kPanelBackground,
+    kBackButton,
+    kCoinBox,
+    kStandBack,
+    kWheel,
+    kRim,
+    kLights,
+    kHub,
+    kBanner,
+    kSpinButton,
+    kFreeSpinButton,
+    kFlyingCoin,
+    kElementCount
+};
+// The panel's own coordinates, before the squeeze; added in this order.
+constexpr Element kElements[] = {
+    {"bg_blank.png", kWindowCentre, 0},        {"spin-wheel_bg.png", kWindowCentre, 0},
+    {"spin_back_button.png", {50, 1115}, 100}, {"main_coin_button.png", {655.5f, 1120}, 0},
+    {"spin_stand_0.png", {416, 716.5f}, 0},    {"spin_stand_1.png", {383.5f, 734}, 0},
+    {"spin_stand_2.png", {415, 721.5f}, 0},    {"spin_stand_3.png", {416.5f, 713.5f}, 0},
+    {"spin_stand_4.png", {384, 735.5f}, 0},    {"spin_stand_5.png", {385, 155}, 0},
+    {"spin_stand_6.png", {383.5f, 298.5f}, 0}, {"free_spin_button.png", {688, 155}, 0},
+    {"coin_2.png", kWindowCentre, 100},
+};
+static_assert(std::size(kElements) == kElementCount);
+
+constexpr uint8_t kPanelOpacity = 225;
+// The balance, in the coin box's own space.
+constexpr qe::Vec2 kCoinLabelAt{130, 38};
+constexpr float kCoinFontSize = 35;
+// The spins count sits this far below the banner's centre.
+constexpr float kSpinsLabelDrop = 6;
+constexpr float kSpinsFontSize = 60;
+constexpr qe::Color3B kYellow{255, 255, 0};
+// A spin button with no spin left, and a free-spin button already used this opening.
+constexpr uint8_t kDimmedOpacity = 100;
+constexpr int kDimTag = 1;
+
+enum PopupId {
+    kPopupPanel,
+    kPopupTitle,
+    kPopupCoin,
+    kPopupAmount,
+    kPopupVideo,
+    kPopupClose,
+    kPopupCount
+};
+struct PopupElement {
+    qe::Vec2 at;
+    float popDelay;  // seconds after the popup opens
+};
+constexpr PopupElement kPopup[] = {
+    {{384, 540}, 0.3f}, {{384, 670}, 0.4f}, {{324, 560}, 0.5f},
+    {{394, 560}, 0.5f}, {{384, 395}, 0.6f}, {{665, 750}, 0.7f},
+};
+static_assert(std::size(kPopup) == kPopupCount);
+constexpr float kPopupFontSize = 100;
+// The caption in the video button's own space.
+constexpr qe::Vec2 kCaptionAt{142, 45};
+constexpr float kCaptionFontSize = 62;
+constexpr qe::Color3B kCaptionColor{121, 0, 0};
+// The blocker's dimmer grows past the squeezed window so it still covers all of it.
+constexpr float kBlockerStretch = 1.6f;
+constexpr int kPopupButtonsZ = 250;
+// Poll keys of the two videos.
+constexpr const char* kDoublingPoll = "funExtraCoin";
+constexpr const char* kFreeSpinPoll = "funFreeSpin";
+
+int storedSpins() {
+    return qe::UserDefault::getInstance().getIntegerForKey("globleSpin");
+}
+void storeSpins(int spins) {
+    qe::UserDefault::getInstance().setIntegerForKey("globleSpin", spins);
+}
+int storedCoins() {
+    return qe::UserDefault::getInstance().getIntegerForKey("globleCoin");
+}
+
+// From nothing to a little past full size, then settling.
+void popIn(qe::Node* node, float delay) {
+    node->setScale(0);
+    node->runAction(qe::Sequence::create(qe::DelayTime::create(delay),
+                                         qe::ScaleTo::create(0.3f, 1.1f),
+                                         qe::ScaleTo::create(0.3f, 1.0f)));
+}
+
+// The coin pulses twice at the window centre and flies to the coin box in a second; the
+// balance there changes with "collect.mp3" 1.8 s after the payment.
+CoinFlightDef spinCoinFlight(qe::Vec2 coinBox) {
+    CoinFlightDef def;
+    def.start = kWindowCentre;
+    def.target = coinBox;
+    def.startDelay = 0;
+    def.pulseScale = 1.2f;
+    def.pulseStep = 0.2f;
+    def.pulses = 2;
+    def.flightSeconds = 1.0f;
+    def.returnToStart = false;
+    def.soundDelay = 1.8f;
+    return def;
+}
+
+qe::EventDispatcher& touchSystem() {
+    return qe::Director::getInstance().getEventDispatcher();
+}
+
+}  // namespace
+
+SpinView* SpinView::slideInto(qe::Node* scene) {
+    SpinView* panel = create();
+    panel->setPosition(kSlideStart);
+    scene->addChild(panel, kOpenerZ);
+    panel->runAction(qe::EaseIn(qe::MoveBy::create(kSlideSeconds, kSlideIn), kSlideEaseRate));
+    return panel;
+}
+
+bool SpinView::init() {
+    if (!qe::Layer::init()) return false;
+    // A player with no spin left is given one at every opening.
+    if (storedSpins() < 1) storeSpins(1);
+
+    qe::Sprite* sprites[kElementCount] = {};
+    for (int i = 0; i < kElementCount; ++i) {
+        sprites[i] = qe::Sprite::create(kElements[i].image);
+        sprites[i]->setPosition(kElements[i].at);
+        addChild(sprites[i], kElements[i].z);
+    }
+    sprites[kPanelBackground]->setOpacity(kPanelOpacity);
+    backButton_ = sprites[kBackButton];
+    coinBox_ = sprites[kCoinBox];
+    wheel_ = sprites[kWheel];
+    spinButton_ = sprites[kSpinButton];
+    freeSpinButton_ = sprites[kFreeSpinButton];
+    flyingCoin_ = sprites[kFlyingCoin];
+    flyingCoin_->setVisible(false);
+
+    coinLabel_ = qe::Label::createWithTTF(std::to_string(storedCoins()), kFont, kCoinFontSize);
+    coinLabel_->setColor(qe::Color3B::kWhite);
+    coinLabel_->setPosition(kCoinLabelAt);
+    coinBox_->addChild(coinLabel_);
+
+    qe::Sprite* banner = sprites[kBanner];
+    spinsLabel_ = qe::Label::createWithTTF("", kFont, kSpinsFontSize);
+    spinsLabel_->setColor(kYellow);
+    qe::Size bannerSize = banner->getContentSize();
+    spinsLabel_->setPosition(bannerSize.width / 2, bannerSize.height / 2 - kSpinsLabelDrop);
+    banner->addChild(spinsLabel_);
+    showSpins();
+
+    auto track = [this](qe::Touch* t) { location = convertToNodeSpace(t->getLocation()); };
+    qe::EventListenerTouchOneByOne touches;
+    touches.onTouchBegan = [this](qe::Touch* t) { return onTouchBegan(t); };
+    touches.onTouchMoved = track;
+    touches.onTouchEnded = track;
+    touches.swallowTouches = true;
+    addTouchListener(std::move(touches));
+    qe::EventListenerKeyboard keys;
+    keys.onKeyReleased = [this](qe::KeyCode key) {
+        if (key == qe::KeyCode::Back) onBackKey();
+    };
+    keyListener_ = addKeyListener(std::move(keys));
+    touchSystem().setEnabled(true);
+
+    // The opener's placement supplies the lift; both backgrounds must still cover the window.
+    applyPhoneSqueeze(this, sprites[kDimmer], 0);
+    sprites[kPanelBackground]->setScaleY(sprites[kPanelBackground]->getScaleY() *
+                                         kBackgroundStretch);
+    return true;
+}
+
+bool SpinView::onTouchBegan(qe::Touch* touch) {
+    location = convertToNodeSpace(touch->getLocation());
+    auto hit = [](const qe::Node* button) {
+        return button->getBoundingBox().containsPoint(location);
+    };
+    if (hit(backButton_)) {
+        // Not during the slide-in nor while the spin sounds are still due.
+        if (backButton_->getNumberOfRunningActions() == 0 && getNumberOfRunningActions() == 0)
+            closeByButton();
+    } else if (isScheduled(kDoublingPoll)) {
+        // The last prize is still being collected: a new spin or video would take its place.
+    } else if (hit(freeSpinButton_)) {
+        if (isArmed(freeSpinButton_)) askForFreeSpin();
+    } else if (hit(spinButton_)) {
+        if (spinButton_->getNumberOfRunningActions() == 0 && storedSpins() > 0) spin();
+    }
+    return true;
+}
+
+void SpinView::spin() {
+    qe::AudioEngine::playEffect("spin_tap.mp3");
+    // Busy for 8.4 s in all, well past the popup.
+    spinButton_->runAction(qe::Sequence::create(qe::ScaleTo::create(0.2f, 0.9f),
+                                                qe::ScaleTo::create(0.2f, 1.0f),
+                                                qe::DelayTime::create(8.0f)));
+    storeSpins(storedSpins() - 1);
+    showSpins();
+
+    wheel_->setRotation(0);
+    prizeIndex_ = sectorForDraw(qe::arc4random());
+    // 6.5 s from the press to the popup: a second's wait, four full turns, the last turn
+    // to the prize, half a second at rest.
+    wheel_->runAction(qe::Sequence::create(
+        qe::DelayTime::create(1.0f), qe::Repeat::create(qe::RotateBy::create(1.0f, 360), 4),
+        qe::RotateBy::create(1.0f, stopTurn(prizeIndex_)), qe::DelayTime::create(0.5f),
+        qe::CallFunc::create([this] {
+            if (!closing_) funClamPopup();
+        })));
+    // On the panel itself: the back button waits until both have played.
+    runAction(qe::Sequence::create(
+        qe::DelayTime::create(1.0f),
+        qe::CallFunc::create([] { qe::AudioEngine::playEffect("spinaudio.mp3"); }),
+        qe::DelayTime::create(5.0f),
+        qe::CallFunc::create([] { qe::AudioEngine::playEffect("game_win_star_3.mp3"); })));
+    if (storedSpins() == 0) {
+        qe::Action* dim = qe::Sequence::create(qe::DelayTime::create(1.0f),
+                                               qe::FadeTo::create(0.3f, kDimmedOpacity));
+        dim->setTag(kDimTag);
+        spinButton_->runAction(dim);
+    }
+}
+
+void SpinView::funClamPopup() {
+    auto* cover = qe::MenuItemImage::create("bg_blank.png", "", nullptr);
+    cover->setPosition(kWindowCentre);
+    cover->setScaleY(kBlockerStretch);
+    auto* blocker = qe::Menu::create({cover});
+    addChild(blocker);
+
+    auto* panel = qe::Sprite::create("clam_popup.png");
+    auto* title = qe::Label::createWithTTF("YOU WIN", kFont, kPopupFontSize);
+    title->setColor(qe::Color3B::kWhite);
+    auto* coin = qe::Sprite::create("clam_coin.png");
+    auto* amount = qe::Label::createWithTTF(std::to_string(kSpinPrizes[prizeIndex_].coins), kFont,
+                                            kPopupFontSize);
+    amount->setColor(qe::Color3B::kWhite);
+    amount->setAnchorPoint({0, 0.5f});
+    for (qe::Node* node : {static_cast<qe::Node*>(panel), static_cast<qe::Node*>(title),
+                           static_cast<qe::Node*>(coin), static_cast<qe::Node*>(amount)})
+        addChild(node);
+
+    auto* video = qe::MenuItemImage::create("clam_video_button.png", "",
+                                            [this](qe::Ref*) { ResumeBtnClicked(); });
+    auto* caption = qe::Label::createWithTTF("CLAM 2X", kFont, kCaptionFontSize);
+    caption->setColor(kCaptionColor);
+    caption->setPosition(kCaptionAt);
+    video->addChild(caption);
+    auto* close =
+        qe::MenuItemImage::create("close_button.png", "", [this](qe::Ref*) { cancleBtnClicked(); });
+    auto* buttons = qe::Menu::create({video, close});
+    addChild(buttons, kPopupButtonsZ);
+
+    qe::Node* popping[kPopupCount] = {panel, title, coin, amount, video, close};
+    for (int i = 0; i < kPopupCount; ++i) {
+        popping[i]->setPosition(kPopup[i].at);
+        popIn(popping[i], kPopup[i].popDelay);
+    }
+    popup_ = {blocker, panel, title, coin, amount, buttons};
+    keyListener_->enabled = false;
+}
+
+void SpinView::removePopup() {
+    for (qe::Node* node : std::exchange(popup_, {})) node->removeFromParent();
+}
+
+void SpinView::cancleBtnClicked() {
+    clickedSound();
+    removePopup();
+    touchSystem().setEnabled(true);
+    keyListener_->enabled = true;
+    pay(kSpinPrizes[prizeIndex_].coins);
+}
+
+void SpinView::ResumeBtnClicked() {
+    clickedSound();
+    removePopup();
+    keyListener_->enabled = true;
+    RewardedVideoRequest request;
+    request.onReward = [this] { funExtraCoin(true); };
+    request.onNoReward = [this] { funExtraCoin(false); };
+    request.pollKey = kDoublingPoll;
+    // Without a video to double it, the prize is still the player's.
+    if (!requestRewardedVideo(this, std::move(request))) pay(kSpinPrizes[prizeIndex_].coins);
+}
+
+void SpinView::funExtraCoin(bool rewarded) {
+    const SpinPrize& prize = kSpinPrizes[prizeIndex_];
+    pay(rewarded ? prize.doubled : prize.coins);
+}
+
+void SpinView::askForFreeSpin() {
+    clickedSound();
+    PressDef press = defaultPressDef();
+    press.restScale = qe::Vec2(1, 1);
+    playPress(freeSpinButton_, press);
+    RewardedVideoRequest request;
+    request.onReward = [this] { funFreeSpin(); };
+    // Without a reward the press re-arms the button.
+    request.pollKey = kFreeSpinPoll;
+    requestRewardedVideo(this, std::move(request));
+}
+
+void SpinView::funFreeSpin() {
+    // The press may still be on its way back to 255: it must not re-arm the button.
+    freeSpinButton_->stopAllActions();
+    freeSpinButton_->setScale(1);
+    freeSpinButton_->setOpacity(kDimmedOpacity);
+    spinButton_->stopActionByTag(kDimTag);
+    spinButton_->setOpacity(kArmed);
+    storeSpins(storedSpins() + 1);
+    showSpins();
+}
+
+void SpinView::pay(int coins) {
+    qe::UserDefault::getInstance().setIntegerForKey("globleCoin", storedCoins() + coins);
+    CoinFlightDef flight = spinCoinFlight(coinBox_->getPosition());
+    flight.onLanded = [this] { coinLabel_->setString(std::to_string(storedCoins())); };
+    playCoinFlight(flyingCoin_, this, flight);
+}
+
+void SpinView::closeByButton() {
+    stopAllActions();
+    closing_ = true;
+    touchSystem().setEnabled(false);
+    keyListener_->enabled = false;
+    clickedSound();
+    backButton_->runAction(qe::Sequence::create(qe::ScaleTo::create(0.2f, 0.9f),
+                                                qe::ScaleTo::create(0.2f, 1.0f),
+                                                qe::DelayTime::create(2.0f)));
+    slideOut(0.5f);
+}
+
+void SpinView::onBackKey() {
+    if (isPushScene != 1) return;
+    closing_ = true;
+    touchSystem().setEnabled(false);
+    keyListener_->enabled = false;
+    clickedSound();
+    // The slide-in and the spin sounds; a spin still turning never reaches its popup.
+    stopAllActions();
+    slideOut(1.0f);
+}
+
+void SpinView::slideOut(float delay) {
+    runAction(qe::Sequence::create(
+        qe::DelayTime::create(delay),
+        qe::EaseOut(qe::MoveBy::create(kSlideSeconds, {-kSlideIn.x, -kSlideIn.y}), kSlideEaseRate),
+        qe::CallFunc::create([] {
+            touchSystem().setEnabled(true);
+            isPushScene = 0;
+        }),
+        qe::RemoveSelf::create()));
+}
+
+void SpinView::showSpins() {
+    spinsLabel_->setString(std::to_string(storedSpins()) + " SPIN LEFT");
+}
+
+void SpinView::clickedSound() {
+    qm::clickedSound();
+}
+
+void registerSpinView() {
+    qe::ScreenEntry entry;
+    entry.layer = [] {
+        // The scene on top, or the one about to be: a script may open a screen and add the
+        // panel over it in the same frame.
+        const auto& stack = qe::Director::getInstance().getSceneStack();
+        if (stack.empty()) return;
+        qe::Scene* scene = stack.back();
+        if (auto* transition = dynamic_cast<qe::TransitionScene*>(scene))
+            scene = transition->getInScene();
+        isPushScene = 1;
+        SpinView::slideInto(scene);
+    };
+    qe::ScreenRegistry::getInstance().add("SpinView", std::move(entry));
+}
+
+}  // namespace qm
