@@ -89,6 +89,7 @@ void WheelGameFixture::SetUp() {
     writeLevels(defaultLevels());
 
     registerScreens();
+    if (!withStandIns) return;
     auto& registry = qe::ScreenRegistry::getInstance();
     for (const char* name : kStandInNames) {
         const qe::ScreenEntry* entry = registry.find(name);

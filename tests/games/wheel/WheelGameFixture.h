@@ -60,6 +60,8 @@ class WheelGameFixture : public GameTest {
     void setCoins(int coins);
 
     StandIns standIns;
+    // False: the real screens of the other parts of the game, as registered.
+    bool withStandIns = true;
 
   private:
     std::string assetRoot_;
