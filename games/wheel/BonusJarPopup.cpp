@@ -59,7 +59,7 @@ qe::MenuItem* makeButton(const char* image, qe::Vec2 position, std::function<voi
 
 }  // namespace
 
-bool BonusJarPopup::init(Def def) {
+bool BonusJarPopup::init(const Def& def) {
     if (!qe::Node::init()) return false;
     qe::MenuItemImage* blocker = qe::MenuItemImage::create(kBlocker, "", nullptr);
     blocker->setPosition(kCentre);

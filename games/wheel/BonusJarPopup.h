@@ -29,10 +29,10 @@ class BonusJarPopup : public qe::Node {
         std::function<void()> onCollect;
         std::function<void()> onClose;
     };
-    static BonusJarPopup* create(Def def) {
-        return qe::createAutoreleased<BonusJarPopup>(std::move(def));
+    static BonusJarPopup* create(const Def& def) {
+        return qe::createAutoreleased<BonusJarPopup>(def);
     }
-    bool init(Def def);
+    bool init(const Def& def);
 
     // Gone for the player at once (hidden, taps pass), removed at the next frame.
     void dismiss();

@@ -67,7 +67,7 @@ class WordConnect : public qe::Layer {
     void closeExtraFun();
     // The free-coins popup, its buttons and the video's outcome (watched to the end or not).
     void funHintPopup();
-    void ResumeBtnClicked();
+    void ResumeBtnClicked();  // NOLINT(readability-identifier-naming): the game's own name
     void cancleBtnClicked();
     void getReward(bool watched);
     // Every frame while an overlay is up: refresh the coins once it has gone.

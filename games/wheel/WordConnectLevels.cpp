@@ -133,7 +133,8 @@ ContentResult<WordConnectLevel> loadWordConnectLevel(int episode, int level) {
 const WordConnectLevel& WordConnectLevels::level(int episode, int level) const {
     assert(episode >= 0 && episode < kWordConnectEpisodes && level >= 0 &&
            level < kWordConnectLevelsPerEpisode && "episode 0…22, level 0…11");
-    return levels[static_cast<size_t>(episode * kWordConnectLevelsPerEpisode + level)];
+    return levels[static_cast<size_t>(episode) * kWordConnectLevelsPerEpisode +
+                  static_cast<size_t>(level)];
 }
 
 ContentResult<WordConnectLevels> parseWordConnectLevels(const qe::Value& root) {

@@ -110,7 +110,7 @@ std::string topScene(const std::string& dump) {
     std::smatch m;
     if (!std::regex_search(dump, m, std::regex(R"re("scenes":\[([^\]]*)\])re"))) return "";
     const std::string scenes = m[1];
-    const size_t open = scenes.rfind("\"", scenes.size() - 2);
+    const size_t open = scenes.rfind('"', scenes.size() - 2);
     return scenes.substr(open + 1, scenes.size() - open - 2);
 }
 
