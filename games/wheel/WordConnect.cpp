@@ -1,10 +1,7 @@
 #include "games/wheel/WordConnect.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <cstdio>
-#include <iterator>
 
 #include "app/ButtonPress.h"
 #include "app/CoinFlight.h"
@@ -39,26 +36,7 @@ constexpr const char* kExtraWordBaseKey = "globleExtraWordBase";
 constexpr const char* kProgressKeyFormat = "globleLevelWordConnect_%d";
 constexpr const char* kPauseScreen = "PauseGame";
 constexpr const char* kShopScreen = "ShopScreen";
-constexpr const char* kSpinScreen = "SpinView";
-constexpr const char* kTypingScreen = "Typing";
 constexpr float kOverlaySlideSeconds = 0.5f;
-
-// Answer rows: the top row and the spacing depend on the number of answers.
-struct RowLayout {
-    int answers;
-    float top, spacing;
-};
-constexpr RowLayout kRowLayouts[] = {{5, 890, 75}, {4, 870, 85}, {3, 830, 90}};
-constexpr RowLayout kOtherRowLayout{0, 790, 100};
-constexpr float kBoxSpacing = 90;  // rows are centred on x = 384
-constexpr float kRowCentreX = 384;
-constexpr const char* kEmptyBox = "box_empty.png";
-constexpr const char* kFilledBox = "box_set_button.png";
-constexpr float kAnswerLetterSize = 60;
-constexpr float kAnswerLetterDrop = 4;
-constexpr qe::Color3B kFoundLetterColour{113, 4, 4};
-constexpr const char* kRowEffectFormat = "particle_texture_%d.plist";
-constexpr int kEffectZ = 500;
 
 constexpr qe::Vec2 kCentre{384, 512};
 constexpr float kBonusLetterSize = 55;
@@ -67,24 +45,13 @@ constexpr const char* kFullEffect = "full_particle.plist";
 constexpr const char* kLevelEffect = "particle_lvl_com_circle.plist";
 constexpr qe::Vec2 kLevelEffectPosition{384, 800};
 constexpr int kLevelEffectZ = 55;
+constexpr int kEffectZ = AnswerBoard::kEffectZ;
 
 constexpr int kPraiseImages = 8;
 constexpr const char* kPraiseFormat = "w_appreciate_%d.png";
-// Found-word effects (seconds).
-constexpr float kFoundDelay = 0.3f;
-constexpr float kFoundGrow = 3;
-constexpr float kFoundGrowSeconds = 0.3f;
-constexpr float kFoundShrinkSeconds = 0.2f;
-constexpr float kBoxPopPeak = 1.1f;
-constexpr float kBoxPopSeconds = 0.1f;
-constexpr float kBoxSettleSeconds = 0.2f;
 constexpr float kPraiseGrowSeconds = 0.3f;
 constexpr float kPraiseShowSeconds = 0.5f;
 constexpr float kPraiseFadeSeconds = 0.2f;
-constexpr float kAgainPeak = 1.1f;
-constexpr float kAgainGrowSeconds = 0.3f;
-constexpr float kAgainShrinkSeconds = 0.2f;
-constexpr int kAgainPulses = 2;
 // A bonus word flies from the preview into the jar.
 constexpr float kBonusShowDelay = 0.3f;
 constexpr float kBonusGrow = 2;
@@ -105,8 +72,6 @@ constexpr float kPressStepSeconds = 0.2f;
 constexpr float kCounterGrow = 1.1f;
 // Buttons that open the shop come back 1.0 s after the press.
 constexpr float kShopButtonRearm = 1.0f - 2 * kPressStepSeconds;
-constexpr float kSpinRearmSeconds = 1.0f;
-constexpr float kTypingPushDelay = 0.3f;
 
 qe::Vec2 standardScale() {
     return {1, Scale_XY};
@@ -120,10 +85,6 @@ bool isStill(const qe::Node* node) {
     return node->getNumberOfRunningActions() == 0;
 }
 
-bool isAt(const qe::Node* node, qe::Vec2 place) {
-    return std::abs(node->getPositionX() - place.x) < 0.5f;
-}
-
 void pulse(qe::Node* node) {
     node->runAction(qe::Sequence::create(scaleToStandard(kPressStepSeconds, kPressSqueeze),
                                          scaleToStandard(kPressStepSeconds)));
@@ -133,12 +94,6 @@ std::string formatted(const char* format, int value) {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
     return text;
-}
-
-const RowLayout& rowLayout(int answers) {
-    for (const RowLayout& layout : kRowLayouts)
-        if (layout.answers == answers) return layout;
-    return kOtherRowLayout;
 }
 
 int storedInt(const char* key) {
@@ -186,9 +141,18 @@ bool WordConnect::init() {
         bonusLabels_.push_back(label);
     }
     wheel_.build(this, level_.option, wordConnectWheelDef());
-    buildAnswerRows();
+    board_.build(this, level_.answers);
     buildEffects();
     found_.assign(level_.answers.size(), false);
+    WheelShortcuts::Def shortcuts;
+    shortcuts.layer = this;
+    shortcuts.spin = hud_.part(HudPart::SpinShortcut);
+    shortcuts.typing = hud_.part(HudPart::TypingShortcut);
+    shortcuts.waitForOverlay = [this] { waitForOverlay(); };
+    shortcuts.waitForTyping = [this] {
+        schedule([this](float) { hintUpdateTyping(); }, 0, "hintUpdateTyping");
+    };
+    shortcuts_.init(std::move(shortcuts));
 
     qe::EventListenerTouchOneByOne touch;
     touch.onTouchBegan = [this](qe::Touch* t) {
@@ -213,45 +177,6 @@ bool WordConnect::init() {
     return true;
 }
 
-void WordConnect::buildAnswerRows() {
-    const int n = static_cast<int>(level_.answers.size());
-    const RowLayout& layout = rowLayout(n);
-    const qe::Vec2 rest = standardScale();
-    for (int k = 0; k < n; ++k) {
-        const std::string& word = level_.answers[static_cast<size_t>(k)];
-        const float y = layout.top - layout.spacing * static_cast<float>(k);
-        const float left = kRowCentreX - kBoxSpacing / 2 * static_cast<float>(word.size() - 1);
-        AnswerRow row;
-        for (size_t j = 0; j < word.size(); ++j) {
-            const qe::Vec2 at{left + kBoxSpacing * static_cast<float>(j), y};
-            AnswerCell cell;
-            cell.empty = qe::Sprite::create(kEmptyBox);
-            cell.empty->setPosition(at);
-            cell.empty->setScale(rest.x, rest.y);
-            addChild(cell.empty);
-            cell.filled = qe::Sprite::create(kFilledBox);
-            cell.filled->setPosition(at);
-            cell.filled->setScale(rest.x, rest.y);
-            cell.filled->setOpacity(0);
-            addChild(cell.filled, 1);
-            const char shown = static_cast<char>(std::toupper(static_cast<unsigned char>(word[j])));
-            cell.letter = qe::Label::createWithTTF(std::string(1, shown), kFont, kAnswerLetterSize);
-            cell.letter->setPosition(at.x, at.y - kAnswerLetterDrop);
-            cell.letter->setScale(1, 0);
-            cell.letter->setOpacity(0);
-            addChild(cell.letter, 1);
-            row.cells.push_back(cell);
-        }
-        row.effect =
-            qe::ParticleSystem::create(formatted(kRowEffectFormat, static_cast<int>(word.size())));
-        row.effect->setPosition(kRowCentreX, y);
-        row.effect->setScale(rest.x, rest.y);
-        row.effect->stopSystem();
-        addChild(row.effect, kEffectZ);
-        rows_.push_back(std::move(row));
-    }
-}
-
 void WordConnect::buildEffects() {
     fullEffect_ = qe::ParticleSystem::create(kFullEffect);
     fullEffect_->setPosition(kCentre);
@@ -261,10 +186,6 @@ void WordConnect::buildEffects() {
     levelEffect_->setPosition(kLevelEffectPosition);
     levelEffect_->stopSystem();
     addChild(levelEffect_, kLevelEffectZ);
-}
-
-qe::Label* WordConnect::answerLetter(int answer, int letter) const {
-    return rows_[static_cast<size_t>(answer)].cells[static_cast<size_t>(letter)].letter;
 }
 
 // --- the wheel ----------------------------------------------------------------------
@@ -341,11 +262,10 @@ bool WordConnect::pressButton(qe::Vec2 point) {
     auto armedHit = [&](HudPart which) { return hit(which) && isArmed(hud_.part(which)); };
     if (hit(HudPart::Pause)) {
         pressPause();
-    } else if (armedHit(HudPart::SpinShortcut) && isStill(hud_.part(HudPart::SpinShortcut))) {
-        pressSpinShortcut();
-    } else if (hit(HudPart::TypingShortcut) && isStill(hud_.part(HudPart::TypingShortcut))) {
-        pressTypingShortcut();
-    } else if (wheel_.hitsShuffle(point)) {
+        return true;
+    }
+    if (shortcuts_.press(point)) return true;
+    if (wheel_.hitsShuffle(point)) {
         pressShuffle();
     } else if (armedHit(HudPart::Jar)) {
         clickedSound();
@@ -381,41 +301,6 @@ void WordConnect::pressPause() {
     if (!pushScreen(kPauseScreen)) isPushScene = 0;
 }
 
-void WordConnect::pressSpinShortcut() {
-    isPushScene = 1;
-    waitForOverlay();
-    clickedSound();
-    unschedule("spinBack");
-    qe::Sprite* spin = hud_.part(HudPart::SpinShortcut);
-    spin->runAction(qe::Sequence::create(
-        qe::FadeTo::create(0, kBusy), scaleToStandard(kPressStepSeconds, kPressSqueeze),
-        scaleToStandard(kPressStepSeconds), qe::MoveTo::create(kShortcutSlideSeconds, kSpinPark),
-        qe::CallFunc::create([this] {
-            if (!layerScreen(kSpinScreen, kOverlaySlideSeconds)) isPushScene = 0;
-            wrongStreak_ = 0;
-        }),
-        qe::DelayTime::create(kSpinRearmSeconds), qe::FadeTo::create(0, kArmed)));
-}
-
-void WordConnect::pressTypingShortcut() {
-    clickedSound();
-    isTyping = true;
-    schedule(
-        [this](float) {
-            if (!isTyping) hintUpdateTyping();
-        },
-        0, "hintUpdateTyping");
-    wrongStreak_ = 0;
-    unschedule("typingBack");
-    qe::Sprite* typing = hud_.part(HudPart::TypingShortcut);
-    typing->runAction(qe::Sequence::create(
-        scaleToStandard(kPressStepSeconds, kPressSqueeze), scaleToStandard(kPressStepSeconds),
-        qe::MoveTo::create(kShortcutSlideSeconds, kTypingPark),
-        qe::DelayTime::create(kTypingPushDelay), qe::CallFunc::create([] {
-            if (!pushScreen(kTypingScreen)) isTyping = false;
-        })));
-}
-
 void WordConnect::pressShuffle() {
     clickedSound();
     setTouchEnabled(false);
@@ -437,20 +322,10 @@ void WordConnect::pressHint() {
     playPress(hint);
     storeInt(kCoinKey, coins - kHintCost);
     hud_.refreshCoins();
-    for (size_t k = 0; k < rows_.size(); ++k) {
-        if (found_[k]) continue;
-        const auto& cells = rows_[k].cells;
-        for (size_t j = 0; j < cells.size(); ++j) {
-            qe::Label* letter = cells[j].letter;
-            if (letter->getOpacity() != 0) continue;
-            letter->setOpacity(kBusy);
-            letter->setScale(standardScale().x, standardScale().y);
-            if (j + 1 == cells.size()) {
-                wheel_.setTypedWord(level_.answers[k]);
-                funLogic();
-            }
-            return;
-        }
+    const AnswerBoard::Revealed shown = board_.revealNextLetter(found_);
+    if (shown.answer >= 0 && shown.lastLetter) {
+        wheel_.setTypedWord(level_.answers[static_cast<size_t>(shown.answer)]);
+        funLogic();
     }
 }
 
@@ -492,7 +367,7 @@ void WordConnect::funLogic() {
         if (typed != level_.answers[static_cast<size_t>(k)]) continue;
         matchedFlag_ = true;
         if (found_[static_cast<size_t>(k)]) {
-            pulseFound(k);
+            board_.pulseFound(k);
             continue;
         }
         found_[static_cast<size_t>(k)] = true;
@@ -555,41 +430,7 @@ void WordConnect::showFound(int answer) {
             qe::ScaleTo::create(0, 0)));
     }
     lastFoundWord_ = answer;
-    auto stampIn = [] {
-        return qe::Sequence::create(qe::DelayTime::create(kFoundDelay),
-                                    scaleToStandard(kFoundGrowSeconds, kFoundGrow),
-                                    qe::FadeIn::create(0), scaleToStandard(kFoundShrinkSeconds));
-    };
-    AnswerRow& row = rows_[static_cast<size_t>(answer)];
-    for (AnswerCell& cell : row.cells) {
-        cell.empty->runAction(qe::Sequence::create(
-            qe::DelayTime::create(kFoundDelay), qe::FadeIn::create(0),
-            scaleToStandard(kBoxPopSeconds, kBoxPopPeak), scaleToStandard(kBoxSettleSeconds)));
-        cell.letter->setColor(kFoundLetterColour);
-        cell.letter->runAction(stampIn());
-        cell.filled->runAction(stampIn());
-    }
-    qe::ParticleSystem* effect = row.effect;
-    scheduleOnce(
-        [effect](float) {
-            effect->resetSystem();
-            qe::AudioEngine::playEffect("particle_SFX.mp3");
-        },
-        kFoundDelay, "rowEffect" + std::to_string(answer));
-}
-
-void WordConnect::pulseFound(int answer) {
-    auto again = [] {
-        return qe::Repeat::create(
-            qe::Sequence::create(scaleToStandard(kAgainGrowSeconds, kAgainPeak),
-                                 scaleToStandard(kAgainShrinkSeconds)),
-            kAgainPulses);
-    };
-    for (AnswerCell& cell : rows_[static_cast<size_t>(answer)].cells) {
-        cell.empty->runAction(again());
-        cell.letter->runAction(again());
-        cell.filled->runAction(again());
-    }
+    board_.showFound(answer);
 }
 
 void WordConnect::answerWrong() {
@@ -602,33 +443,7 @@ void WordConnect::answerWrong() {
         shake.push_back(qe::DelayTime::create(kCalmSeconds));
         letter->runAction(qe::Sequence::create(shake));
     }
-    const bool bothParked = isAt(hud_.part(HudPart::SpinShortcut), kSpinPark) &&
-                            isAt(hud_.part(HudPart::TypingShortcut), kTypingPark);
-    if (wrongStreak_ == kWrongStreakForShortcut && bothParked)
-        offerShortcut();
-    else if (wrongStreak_ < kWrongStreakForShortcut)
-        ++wrongStreak_;
-}
-
-void WordConnect::offerShortcut() {
-    offerToggle_ = !offerToggle_;
-    // The typing game comes first, then the spin wheel, and so on.
-    const bool typing = offerToggle_;
-    qe::Sprite* icon = hud_.part(typing ? HudPart::TypingShortcut : HudPart::SpinShortcut);
-    const qe::Vec2 out = typing ? kTypingOut : kSpinOut;
-    const qe::Vec2 park = typing ? kTypingPark : kSpinPark;
-    const std::string backKey = typing ? "typingBack" : "spinBack";
-    // At rest while it is out, so that it can be tapped.
-    icon->runAction(qe::Sequence::create(
-        qe::MoveTo::create(kShortcutSlideSeconds, out), qe::CallFunc::create([=, this] {
-            scheduleOnce(
-                [=, this](float) {
-                    icon->runAction(
-                        qe::Sequence::create(qe::MoveTo::create(kShortcutSlideSeconds, park),
-                                             qe::CallFunc::create([this] { wrongStreak_ = 0; })));
-                },
-                kShortcutOutSeconds, backKey);
-        })));
+    shortcuts_.wrongWord();
 }
 
 void WordConnect::completeLevel() {
@@ -690,7 +505,7 @@ void WordConnect::colloectExtraFun() {
     def.target = extraWordBaseCount;
     def.onCollect = [this] { colloectExtraCoin(); };
     def.onClose = [this] { closeExtraFun(); };
-    jarPopup_ = BonusJarPopup::create(std::move(def));
+    jarPopup_ = BonusJarPopup::create(def);
     addChild(jarPopup_, BonusJarPopup::kZOrder);
     setBackKeyEnabled(false);
 }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/nodes/Scene.h"
+#include "games/wheel/AnswerBoard.h"
 #include "games/wheel/LetterWheel.h"
 #include "games/wheel/WheelHud.h"
+#include "games/wheel/WheelShortcuts.h"
 #include "games/wheel/WordConnectLevels.h"
 
 namespace qe {
@@ -35,10 +37,6 @@ class WordConnect : public qe::Layer {
     static constexpr int kJarTargetStep = 5;
     // Seconds the scene ignores touches and the back key while the letters fly in.
     static constexpr float kStartLockSeconds = 1.0f;
-    // Wrong words (after the first two) that bring out a shortcut.
-    static constexpr int kWrongStreakForShortcut = 2;
-    static constexpr float kShortcutSlideSeconds = 1.0f;
-    static constexpr float kShortcutOutSeconds = 10.0f;
     // From the last answer to the effects and to the popup (seconds).
     static constexpr float kLevelEffectsDelay = 1.0f;
     static constexpr float kLevelCompleteDelay = 3.0f;
@@ -81,27 +79,16 @@ class WordConnect : public qe::Layer {
     const WheelHud& hud() const { return hud_; }
     const WordConnectLevel& level() const { return level_; }
     int foundCount() const { return foundCount_; }
-    int wrongStreak() const { return wrongStreak_; }
+    int wrongStreak() const { return shortcuts_.wrongStreak(); }
     bool isFound(int answer) const { return found_[static_cast<size_t>(answer)]; }
     // The letter label of answer `answer`, box `letter`.
-    qe::Label* answerLetter(int answer, int letter) const;
+    qe::Label* answerLetter(int answer, int letter) const { return board_.letter(answer, letter); }
     qe::Label* bonusLabel(int bonus) const { return bonusLabels_[static_cast<size_t>(bonus)]; }
     WheelLevelComplete* levelComplete() const { return levelComplete_.get(); }
     BonusJarPopup* jarPopup() const { return jarPopup_; }
     FreeCoinsPopup* freeCoinsPopup() const { return freeCoinsPopup_; }
 
   private:
-    struct AnswerCell {
-        qe::Sprite* empty = nullptr;
-        qe::Sprite* filled = nullptr;
-        qe::Label* letter = nullptr;
-    };
-    struct AnswerRow {
-        std::vector<AnswerCell> cells;
-        qe::ParticleSystem* effect = nullptr;
-    };
-
-    void buildAnswerRows();
     void buildEffects();
     bool onTouchBegan(qe::Vec2 point);
     void onTouchMoved(qe::Vec2 point);
@@ -109,17 +96,13 @@ class WordConnect : public qe::Layer {
     void onBackKey();
     bool pressButton(qe::Vec2 point);
     void pressPause();
-    void pressSpinShortcut();
-    void pressTypingShortcut();
     void pressShuffle();
     void pressHint();
     void openShopFrom(qe::Sprite* button, float squeeze);
     void waitForOverlay();
     bool takeBonusWord();
     void showFound(int answer);
-    void pulseFound(int answer);
     void answerWrong();
-    void offerShortcut();
     void completeLevel();
     void leaveLevel();
     void setTouchEnabled(bool on);
@@ -130,7 +113,8 @@ class WordConnect : public qe::Layer {
     WordConnectLevel level_;
     LetterWheel wheel_;
     WheelHud hud_;
-    std::vector<AnswerRow> rows_;
+    AnswerBoard board_;
+    WheelShortcuts shortcuts_;
     std::vector<qe::Label*> bonusLabels_;
     // Found answers; set at the moment of finding (the labels fade in later).
     std::vector<bool> found_;
@@ -143,11 +127,8 @@ class WordConnect : public qe::Layer {
     FreeCoinsPopup* freeCoinsPopup_ = nullptr;
 
     int foundCount_ = 0;
-    int wrongStreak_ = 0;
     int lastFoundWord_ = -1;
     bool matchedFlag_ = false;
-    // The next shortcut: false the typing game, true the spin wheel.
-    bool offerToggle_ = false;
 };
 
 void registerWordConnect();

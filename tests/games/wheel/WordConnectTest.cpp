@@ -78,7 +78,7 @@ TEST_F(WordConnectTest, TheThirdWrongWordOffersTypingThenSpinOneAtATimeForTenSec
     EXPECT_EQ(x(HudPart::SpinShortcut), kSpinPark.x);
     for (int i = 0; i < 3; ++i) traceWrong();
     EXPECT_EQ(x(HudPart::SpinShortcut), kSpinPark.x) << "never two shortcuts at once";
-    advance(WordConnect::kShortcutOutSeconds);
+    advance(WheelShortcuts::kOutSeconds);
     EXPECT_EQ(x(HudPart::TypingShortcut), kTypingPark.x);
     EXPECT_EQ(game->wrongStreak(), 0);
     for (int i = 0; i < 3; ++i) traceWrong();
@@ -106,7 +106,7 @@ TEST_F(WordConnectTest, TheTypingShortcutPushesTheGameAndTheCoinsRefreshWhenItEn
 TEST_F(WordConnectTest, TheSpinShortcutSlidesTheWheelInOverHalfASecond) {
     play(0, 0);
     for (int i = 0; i < 6; ++i) traceWrong();
-    advance(WordConnect::kShortcutOutSeconds);  // the typing offer comes and goes
+    advance(WheelShortcuts::kOutSeconds);  // the typing offer comes and goes
     for (int i = 0; i < 3; ++i) traceWrong();
     advance(0.2f);
     ASSERT_EQ(x(HudPart::SpinShortcut), kSpinOut.x);
