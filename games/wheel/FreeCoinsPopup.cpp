@@ -1,8 +1,8 @@
 #include "games/wheel/FreeCoinsPopup.h"
 
+#include "app/PopIn.h"
 #include "app/globals.h"
 #include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Menu.h"
 
 namespace qm {
@@ -20,20 +20,14 @@ constexpr qe::Vec2 kClosePosition{670, 780};
 // The buttons sit above the panel, on their own menu.
 constexpr int kButtonsZ = 100;
 
-// Pop-in: from nothing past the resting size and back, the buttons after the panel.
+// The panel pops in first, then the buttons.
 constexpr float kPanelDelay = 0.1f;
 constexpr float kButtonsDelay = 0.3f;
-constexpr float kPopPeak = 1.1f;
-constexpr float kPopGrowSeconds = 0.2f;
-constexpr float kPopSettleSeconds = 0.1f;
 
-void popIn(qe::Node* node, float delay) {
-    const qe::Vec2 rest{node->getScaleX(), node->getScaleY()};
-    node->setScale(0);
-    node->runAction(qe::Sequence::create(
-        qe::DelayTime::create(delay),
-        qe::ScaleTo::create(kPopGrowSeconds, rest.x * kPopPeak, rest.y * kPopPeak),
-        qe::ScaleTo::create(kPopSettleSeconds, rest.x, rest.y)));
+void popInAfter(qe::Node* node, float delay) {
+    PopInDef pop = defaultPopInDef();
+    pop.delay = delay;
+    popIn(node, pop);
 }
 
 qe::MenuItem* makeButton(const char* image, qe::Vec2 position, std::function<void()> action) {
@@ -58,13 +52,13 @@ bool FreeCoinsPopup::init(Def def) {
     panel->setPosition(kPanelPosition);
     panel->setScale(1, Scale_XY);
     addChild(panel);
-    popIn(panel, kPanelDelay);
+    popInAfter(panel, kPanelDelay);
 
     watch_ = makeButton(kWatchImage, kWatchPosition, std::move(def.onWatch));
     close_ = makeButton(kCloseImage, kClosePosition, std::move(def.onClose));
     addChild(qe::Menu::create({watch_, close_}), kButtonsZ);
-    popIn(watch_, kButtonsDelay);
-    popIn(close_, kButtonsDelay);
+    popInAfter(watch_, kButtonsDelay);
+    popInAfter(close_, kButtonsDelay);
     return true;
 }
 
