@@ -158,29 +158,6 @@ void renderFrames(benchmark::State& state, Label* (*build)(test::TempAssets&)) {
     director.setDrawList(&list);
     director.mainLoop(1.0f / 60);
     out->render(list);
-    {
-        std::map<std::string, double> cost;
-        for (auto& c : list.commands()) {
-            if (c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip)
-                continue;
-            DrawList one;
-            one.add(c);
-            auto t0 = std::chrono::steady_clock::now();
-            for (int i = 0; i < 20; ++i) out->renderer().draw(one);
-            double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count() /
-                20;
-            std::string key =
-                c.texture ? (c.texture->path().empty()
-                                 ? std::string("label")
-                                 : c.texture->path().substr(c.texture->path().rfind('/') + 1))
-                          : std::to_string(int(c.kind));
-            cost[key] += ms;
-        }
-        for (auto& [k, v] : cost) printf("%s %.3f ms\n", k.c_str(), v);
-    }
-
     unsigned long rendersBefore = Label::renderCount();
     unsigned long uploadsBefore = out->renderer().textureUploads();
     int frame = 0;

@@ -27,9 +27,13 @@ Node* Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
-    // Children with running actions are retained by the action manager, so they may
-    // outlive us: detach them cleanly.
+    // A parent that dies takes its subtree's actions and schedules with it, as removal
+    // with cleanup does. Otherwise the action manager, which keeps the targets of running
+    // actions alive, would keep the children of a scene that was built and dropped
+    // without ever running alive for good.
+    bool engineAlive = Director::exists();
     for (Node* child : children_) {
+        if (engineAlive) child->cleanup();
         child->parent_ = nullptr;
         child->release();
     }

@@ -125,6 +125,25 @@ TEST_F(DirectorTest, PopToRootLeavesOnlyTheBottomScene) {
     EXPECT_TRUE(root->isRunning());
 }
 
+TEST_F(DirectorTest, ASceneBuiltAndDroppedWithoutRunningFreesItsAnimatedChildren) {
+    bool destroyed = false;
+    struct Probe : Node {
+        bool* flag = nullptr;
+        ~Probe() override { *flag = true; }
+    };
+    {
+        Scene* scene = Scene::create();
+        auto* probe = new Probe();
+        probe->flag = &destroyed;
+        probe->autorelease();
+        probe->runAction(RepeatForever::create(RotateBy::create(1, 360)));
+        scene->addChild(probe);
+    }
+    AutoreleasePool::drain();
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(director().getActionManager().runningActionCount(), 0u);
+}
+
 TEST_F(DirectorTest, ExactFitMapsWindowPixelsOntoTheDesignSpace) {
     director().setFrameSize({576, 768});
     EXPECT_EQ(director().frameToDesign({0, 0}), Vec2(0, 1024));
