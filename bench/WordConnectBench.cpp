@@ -50,11 +50,10 @@ class GameSetup {
     std::filesystem::path dir_;
 };
 
-// Frees a built scene off the clock: its schedules and actions (which keep it alive until
-// it would have run) are stopped, then the autorelease pool lets it go.
+// Lets a built scene go, off the clock: the autorelease pool frees it at the frame's end.
 void discard(benchmark::State& state, qe::Scene* scene) {
     state.PauseTiming();
-    scene->cleanup();
+    benchmark::DoNotOptimize(scene);
     qe::Director::getInstance().mainLoop(0);
     state.ResumeTiming();
 }
@@ -66,7 +65,6 @@ void WordConnectBuildLevelScene(benchmark::State& state) {
         state.SkipWithError("the level does not load");
         return;
     }
-    warmUp->cleanup();
     qe::Director::getInstance().mainLoop(0);
     for (auto _ : state) discard(state, WordConnect::createScene());
 }
@@ -125,7 +123,7 @@ BENCHMARK(WordConnectSwipeFrame)->Unit(benchmark::kMicrosecond);
 
 void WordConnectBuildEpisodeList(benchmark::State& state) {
     GameSetup setup;
-    LevelSceneWordConnect::createScene()->cleanup();
+    LevelSceneWordConnect::createScene();
     qe::Director::getInstance().mainLoop(0);
     for (auto _ : state) discard(state, LevelSceneWordConnect::createScene());
 }
