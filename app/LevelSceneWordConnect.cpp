@@ -259,10 +259,7 @@ void LevelSceneWordConnect::clickedSound() {
 
 void registerLevelSceneWordConnect() {
     qe::ScreenEntry entry;
-    entry.open = [] {
-        qe::Director::getInstance().replaceScene(
-            qe::TransitionFade::create(kFadeSeconds, LevelSceneWordConnect::createScene()));
-    };
+    entry.open = qe::replaceWith(&LevelSceneWordConnect::createScene, kFadeSeconds);
     qe::ScreenRegistry::getInstance().add("LevelSceneWordConnect", std::move(entry));
 }
 

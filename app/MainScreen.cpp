@@ -364,7 +364,7 @@ void MainScreen::clickedSound() {
 
 void registerMainScreen() {
     qe::ScreenEntry entry;
-    entry.open = [] { qe::Director::getInstance().replaceScene(MainScreen::createScene()); };
+    entry.open = qe::replaceWith(&MainScreen::createScene);
     qe::ScreenRegistry::getInstance().add("MainScreen", std::move(entry));
 }
 

@@ -132,7 +132,7 @@ void MoreApp::backToMenu() {
 
 void registerMoreApp() {
     qe::ScreenEntry entry;
-    entry.open = [] { qe::Director::getInstance().replaceScene(MoreApp::createScene()); };
+    entry.open = qe::replaceWith(&MoreApp::createScene);
     qe::ScreenRegistry::getInstance().add("MoreApp", std::move(entry));
 }
 

@@ -50,7 +50,7 @@ void SplaceScreen::newGame() {
 
 void registerSplaceScreen() {
     qe::ScreenEntry entry;
-    entry.open = [] { qe::Director::getInstance().replaceScene(SplaceScreen::createScene()); };
+    entry.open = qe::replaceWith(&SplaceScreen::createScene);
     qe::ScreenRegistry::getInstance().add("SplaceScreen", std::move(entry));
 }
 

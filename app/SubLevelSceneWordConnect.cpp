@@ -188,10 +188,7 @@ void SubLevelSceneWordConnect::clickedSound() {
 
 void registerSubLevelSceneWordConnect() {
     qe::ScreenEntry entry;
-    entry.open = [] {
-        qe::Director::getInstance().replaceScene(
-            qe::TransitionFade::create(kFadeSeconds, SubLevelSceneWordConnect::createScene()));
-    };
+    entry.open = qe::replaceWith(&SubLevelSceneWordConnect::createScene, kFadeSeconds);
     qe::ScreenRegistry::getInstance().add("SubLevelSceneWordConnect", std::move(entry));
 }
 

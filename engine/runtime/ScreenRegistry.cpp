@@ -1,6 +1,21 @@
 #include "engine/runtime/ScreenRegistry.h"
 
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Transition.h"
+
 namespace qe {
+
+std::function<void()> replaceWith(std::function<Scene*()> make, float fadeSeconds) {
+    return [make = std::move(make), fadeSeconds] {
+        Scene* scene = make();
+        if (!scene) return;
+        Director& director = Director::getInstance();
+        if (fadeSeconds > 0)
+            director.replaceScene(TransitionFade::create(fadeSeconds, scene));
+        else
+            director.replaceScene(scene);
+    };
+}
 
 ScreenRegistry& ScreenRegistry::getInstance() {
     static ScreenRegistry registry;

@@ -16,14 +16,20 @@ struct ScreenEntry {
     std::function<void()> layer;  // add its layer to the running scene, as its callers do
 };
 
+class Scene;
+
+// The usual `open`: replace the running scene by make(), through a fade of
+// `fadeSeconds` when it is positive; nothing when make() gives no scene.
+std::function<void()> replaceWith(std::function<Scene*()> make, float fadeSeconds = 0);
+
 class ScreenRegistry {
-public:
+  public:
     static ScreenRegistry& getInstance();
     void add(const std::string& className, ScreenEntry entry);
     const ScreenEntry* find(const std::string& className) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, ScreenEntry> screens_;
 };
 

@@ -559,7 +559,7 @@ void registerTyping() {
         isTyping = true;
         qe::Director::getInstance().pushScene(Typing::createScene());
     };
-    entry.open = [] { qe::Director::getInstance().replaceScene(Typing::createScene()); };
+    entry.open = qe::replaceWith(&Typing::createScene);
     qe::ScreenRegistry::getInstance().add("Typing", std::move(entry));
 }
 

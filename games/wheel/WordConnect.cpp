@@ -590,10 +590,7 @@ void WordConnect::cancleBtnClicked() {
 
 void registerWordConnect() {
     qe::ScreenEntry entry;
-    entry.open = [] {
-        if (qe::Scene* scene = WordConnect::createScene())
-            qe::Director::getInstance().replaceScene(scene);
-    };
+    entry.open = qe::replaceWith(&WordConnect::createScene);
     qe::ScreenRegistry::getInstance().add("WordConnect", std::move(entry));
 }
 
