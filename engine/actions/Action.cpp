@@ -29,7 +29,9 @@ void ActionInterval::step(float dt) {
     update(static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0)));
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const {
+    return elapsed_ + kTimeEpsilon >= duration_;
+}
 
 RepeatForever* RepeatForever::create(ActionInterval* inner) {
     return createAutoreleased<RepeatForever>(inner);
@@ -63,7 +65,8 @@ void RepeatForever::step(float dt) {
     double overflow = inner_->getElapsed() - inner_->getDuration();
     inner_->stop();
     inner_->startWithTarget(target_);
-    if (inner_->getDuration() > 0 && overflow > kTimeEpsilon) inner_->step(static_cast<float>(overflow));
+    if (inner_->getDuration() > 0 && overflow > kTimeEpsilon)
+        inner_->step(static_cast<float>(overflow));
 }
 
 }  // namespace qe

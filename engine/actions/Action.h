@@ -9,7 +9,7 @@ class Node;
 // An action changes its target over simulated time. The action manager steps it once
 // per frame with the frame's dt; `update(t)` receives the normalised time 0..1.
 class Action : public Ref {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
 
     virtual void startWithTarget(Node* target) { target_ = target; }
@@ -22,23 +22,23 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
     int tag_ = kInvalidTag;
 };
 
 // An action with a known duration in seconds (0 for instant actions).
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return duration_; }
 
-protected:
+  protected:
     float duration_ = 0;
 };
 
 // Completes in the step it first receives.
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override {
         FiniteTimeAction::startWithTarget(target);
         done_ = false;
@@ -49,28 +49,28 @@ public:
     }
     bool isDone() const override { return done_; }
 
-private:
+  private:
     bool done_ = false;
 };
 
 // Runs over `duration` seconds; a zero duration completes in its first step.
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
     double getElapsed() const { return elapsed_; }
 
-protected:
+  protected:
     bool initWithDuration(float duration);
 
-private:
+  private:
     double elapsed_ = 0;
 };
 
 // Repeats its inner action until stopped; never done.
 class RepeatForever : public Action {
-public:
+  public:
     static RepeatForever* create(ActionInterval* inner);
     bool init(ActionInterval* inner);
     void startWithTarget(Node* target) override;
@@ -80,7 +80,7 @@ public:
 
     ~RepeatForever() override;
 
-private:
+  private:
     ActionInterval* inner_ = nullptr;
 };
 

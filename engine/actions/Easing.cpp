@@ -70,6 +70,8 @@ void EaseAction::stop() {
     ActionInterval::stop();
 }
 
-void EaseAction::update(float t) { inner_->update(easeValue(curve_, t, rate_)); }
+void EaseAction::update(float t) {
+    inner_->update(easeValue(curve_, t, rate_));
+}
 
 }  // namespace qe

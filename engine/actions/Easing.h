@@ -14,7 +14,7 @@ float easeValue(EaseCurve curve, float t, float rate);
 
 // Runs its inner action with time reshaped by a curve.
 class EaseAction : public ActionInterval {
-public:
+  public:
     static EaseAction* create(ActionInterval* inner, EaseCurve curve, float rate = 2);
     bool init(ActionInterval* inner, EaseCurve curve, float rate);
     void startWithTarget(Node* target) override;
@@ -23,7 +23,7 @@ public:
 
     ~EaseAction() override;
 
-private:
+  private:
     ActionInterval* inner_ = nullptr;
     EaseCurve curve_ = EaseCurve::In;
     float rate_ = 2;

@@ -4,17 +4,23 @@
 
 namespace qe {
 
-Show* Show::create() { return createAutoreleased<Show>(); }
+Show* Show::create() {
+    return createAutoreleased<Show>();
+}
 void Show::update(float) {
     if (target_) target_->setVisible(true);
 }
 
-Hide* Hide::create() { return createAutoreleased<Hide>(); }
+Hide* Hide::create() {
+    return createAutoreleased<Hide>();
+}
 void Hide::update(float) {
     if (target_) target_->setVisible(false);
 }
 
-Place* Place::create(Vec2 p) { return createAutoreleased<Place>(p); }
+Place* Place::create(Vec2 p) {
+    return createAutoreleased<Place>(p);
+}
 void Place::update(float) {
     if (target_) target_->setPosition(position_);
 }
@@ -30,7 +36,9 @@ void CallFunc::update(float) {
     fn();
 }
 
-RemoveSelf* RemoveSelf::create(bool cleanup) { return createAutoreleased<RemoveSelf>(cleanup); }
+RemoveSelf* RemoveSelf::create(bool cleanup) {
+    return createAutoreleased<RemoveSelf>(cleanup);
+}
 void RemoveSelf::update(float) {
     if (target_) target_->removeFromParentAndCleanup(cleanup_);
 }

@@ -8,21 +8,21 @@
 namespace qe {
 
 class Show : public ActionInstant {
-public:
+  public:
     static Show* create();
     bool init() { return true; }
     void update(float t) override;
 };
 
 class Hide : public ActionInstant {
-public:
+  public:
     static Hide* create();
     bool init() { return true; }
     void update(float t) override;
 };
 
 class Place : public ActionInstant {
-public:
+  public:
     static Place* create(Vec2 position);
     bool init(Vec2 position) {
         position_ = position;
@@ -30,12 +30,12 @@ public:
     }
     void update(float t) override;
 
-private:
+  private:
     Vec2 position_;
 };
 
 class CallFunc : public ActionInstant {
-public:
+  public:
     static CallFunc* create(std::function<void()> fn);
     bool init(std::function<void()> fn) {
         fn_ = std::move(fn);
@@ -43,13 +43,13 @@ public:
     }
     void update(float t) override;
 
-private:
+  private:
     std::function<void()> fn_;
 };
 
 // Removes the target from its parent (with cleanup unless asked otherwise).
 class RemoveSelf : public ActionInstant {
-public:
+  public:
     static RemoveSelf* create(bool cleanup = true);
     bool init(bool cleanup) {
         cleanup_ = cleanup;
@@ -57,7 +57,7 @@ public:
     }
     void update(float t) override;
 
-private:
+  private:
     bool cleanup_ = true;
 };
 

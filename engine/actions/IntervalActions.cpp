@@ -10,7 +10,9 @@
 namespace qe {
 namespace {
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 template <class T, class... A>
 T* make(A&&... args) {
@@ -19,9 +21,13 @@ T* make(A&&... args) {
 
 }  // namespace
 
-DelayTime* DelayTime::create(float d) { return make<DelayTime>(d); }
+DelayTime* DelayTime::create(float d) {
+    return make<DelayTime>(d);
+}
 
-MoveTo* MoveTo::create(float d, Vec2 p) { return make<MoveTo>(d, p); }
+MoveTo* MoveTo::create(float d, Vec2 p) {
+    return make<MoveTo>(d, p);
+}
 bool MoveTo::init(float d, Vec2 p) {
     end_ = p;
     return initWithDuration(d);
@@ -34,7 +40,9 @@ void MoveTo::update(float t) {
     if (target_) target_->setPosition(lerp(start_.x, end_.x, t), lerp(start_.y, end_.y, t));
 }
 
-MoveBy* MoveBy::create(float d, Vec2 delta) { return make<MoveBy>(d, delta); }
+MoveBy* MoveBy::create(float d, Vec2 delta) {
+    return make<MoveBy>(d, delta);
+}
 bool MoveBy::init(float d, Vec2 delta) {
     delta_ = delta;
     return initWithDuration(d);
@@ -74,7 +82,9 @@ void JumpBy::update(float t) {
     target_->setPosition(start_.x + delta_.x * t, start_.y + y);
 }
 
-ScaleTo* ScaleTo::create(float d, float sx, float sy) { return make<ScaleTo>(d, sx, sy); }
+ScaleTo* ScaleTo::create(float d, float sx, float sy) {
+    return make<ScaleTo>(d, sx, sy);
+}
 bool ScaleTo::init(float d, float sx, float sy) {
     endX_ = sx;
     endY_ = sy;
@@ -89,7 +99,9 @@ void ScaleTo::update(float t) {
     if (target_) target_->setScale(lerp(startX_, endX_, t), lerp(startY_, endY_, t));
 }
 
-ScaleBy* ScaleBy::create(float d, float sx, float sy) { return make<ScaleBy>(d, sx, sy); }
+ScaleBy* ScaleBy::create(float d, float sx, float sy) {
+    return make<ScaleBy>(d, sx, sy);
+}
 bool ScaleBy::init(float d, float sx, float sy) {
     byX_ = sx;
     byY_ = sy;
@@ -105,7 +117,9 @@ void ScaleBy::update(float t) {
         target_->setScale(lerp(startX_, startX_ * byX_, t), lerp(startY_, startY_ * byY_, t));
 }
 
-RotateTo* RotateTo::create(float d, float deg) { return make<RotateTo>(d, deg); }
+RotateTo* RotateTo::create(float d, float deg) {
+    return make<RotateTo>(d, deg);
+}
 bool RotateTo::init(float d, float deg) {
     end_ = deg;
     return initWithDuration(d);
@@ -123,7 +137,9 @@ void RotateTo::update(float t) {
     target_->setRotation(t >= 1 ? end_ : start_ + diff_ * t);
 }
 
-RotateBy* RotateBy::create(float d, float deg) { return make<RotateBy>(d, deg); }
+RotateBy* RotateBy::create(float d, float deg) {
+    return make<RotateBy>(d, deg);
+}
 bool RotateBy::init(float d, float deg) {
     by_ = deg;
     return initWithDuration(d);
@@ -136,7 +152,9 @@ void RotateBy::update(float t) {
     if (target_) target_->setRotation(start_ + by_ * t);
 }
 
-FadeTo* FadeTo::create(float d, uint8_t o) { return make<FadeTo>(d, o); }
+FadeTo* FadeTo::create(float d, uint8_t o) {
+    return make<FadeTo>(d, o);
+}
 bool FadeTo::init(float d, uint8_t o) {
     end_ = o;
     return initWithDuration(d);
@@ -149,10 +167,16 @@ void FadeTo::update(float t) {
     if (!target_) return;
     target_->setOpacity(static_cast<uint8_t>(std::lround(lerp(start_, end_, t))));
 }
-FadeIn* FadeIn::create(float d) { return make<FadeIn>(d); }
-FadeOut* FadeOut::create(float d) { return make<FadeOut>(d); }
+FadeIn* FadeIn::create(float d) {
+    return make<FadeIn>(d);
+}
+FadeOut* FadeOut::create(float d) {
+    return make<FadeOut>(d);
+}
 
-TintTo* TintTo::create(float d, Color3B c) { return make<TintTo>(d, c); }
+TintTo* TintTo::create(float d, Color3B c) {
+    return make<TintTo>(d, c);
+}
 bool TintTo::init(float d, Color3B c) {
     end_ = c;
     return initWithDuration(d);
@@ -163,7 +187,9 @@ void TintTo::startWithTarget(Node* target) {
 }
 void TintTo::update(float t) {
     if (!target_) return;
-    auto ch = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(lerp(a, b, t))); };
+    auto ch = [&](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(std::lround(lerp(a, b, t)));
+    };
     target_->setColor({ch(start_.r, end_.r), ch(start_.g, end_.g), ch(start_.b, end_.b)});
 }
 
@@ -175,22 +201,31 @@ bool ProgressFromTo::init(float d, float from, float to) {
     to_ = to;
     return initWithDuration(d);
 }
-void ProgressFromTo::startWithTarget(Node* target) { ActionInterval::startWithTarget(target); }
+void ProgressFromTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+}
 void ProgressFromTo::update(float t) {
     if (auto* bar = dynamic_cast<ProgressTimer*>(target_)) bar->setPercentage(lerp(from_, to_, t));
 }
 
-ProgressTo* ProgressTo::create(float d, float to) { return make<ProgressTo>(d, to); }
-bool ProgressTo::init(float d, float to) { return ProgressFromTo::init(d, 0, to); }
+ProgressTo* ProgressTo::create(float d, float to) {
+    return make<ProgressTo>(d, to);
+}
+bool ProgressTo::init(float d, float to) {
+    return ProgressFromTo::init(d, 0, to);
+}
 void ProgressTo::startWithTarget(Node* target) {
     ProgressFromTo::startWithTarget(target);
     if (auto* bar = dynamic_cast<ProgressTimer*>(target)) from_ = bar->getPercentage();
 }
 
-Animate* Animate::create(const Animation& a) { return make<Animate>(a); }
+Animate* Animate::create(const Animation& a) {
+    return make<Animate>(a);
+}
 bool Animate::init(const Animation& a) {
     animation_ = a;
-    for (const auto& name : a.frames) textures_.push_back(TextureCache::getInstance().addImage(name));
+    for (const auto& name : a.frames)
+        textures_.push_back(TextureCache::getInstance().addImage(name));
     return initWithDuration(a.delayPerFrame * static_cast<float>(a.frames.size()));
 }
 void Animate::startWithTarget(Node* target) {
@@ -314,7 +349,9 @@ void Spawn::update(float t) {
     }
 }
 
-Repeat* Repeat::create(FiniteTimeAction* a, unsigned times) { return make<Repeat>(a, times); }
+Repeat* Repeat::create(FiniteTimeAction* a, unsigned times) {
+    return make<Repeat>(a, times);
+}
 bool Repeat::init(FiniteTimeAction* a, unsigned times) {
     if (!a) return false;
     inner_ = a;

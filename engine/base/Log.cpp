@@ -18,9 +18,12 @@ LogSink& sink() {
 
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -41,6 +44,8 @@ void setLogSink(LogSink s) {
     sink() = std::move(s);
 }
 
-void resetLogSink() { setLogSink(nullptr); }
+void resetLogSink() {
+    setLogSink(nullptr);
+}
 
 }  // namespace qe

@@ -10,9 +10,15 @@ enum class LogLevel { Info, Warning, Error };
 // One line per call, prefixed by the level. Bad files, missing assets and
 // corrupt saves are logged here once and answered with an empty result.
 void log(LogLevel level, const std::string& message);
-inline void logInfo(const std::string& m) { log(LogLevel::Info, m); }
-inline void logWarning(const std::string& m) { log(LogLevel::Warning, m); }
-inline void logError(const std::string& m) { log(LogLevel::Error, m); }
+inline void logInfo(const std::string& m) {
+    log(LogLevel::Info, m);
+}
+inline void logWarning(const std::string& m) {
+    log(LogLevel::Warning, m);
+}
+inline void logError(const std::string& m) {
+    log(LogLevel::Error, m);
+}
 
 // Replaces the sink (default: stderr). Tests capture lines through this.
 using LogSink = std::function<void(LogLevel, const std::string&)>;

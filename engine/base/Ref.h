@@ -9,7 +9,7 @@ namespace qe {
 // hand that reference to the autorelease pool, which drops it at the end of the frame,
 // so whoever wants to keep the object (a parent node, an action, a RefPtr) retains it.
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
@@ -22,18 +22,18 @@ public:
     Ref* autorelease();
     unsigned getReferenceCount() const { return refs_; }
 
-protected:
+  protected:
     Ref() = default;
     virtual ~Ref() = default;
 
-private:
+  private:
     unsigned refs_ = 1;
 };
 
 // Objects handed over by autorelease(); the director drains it once per frame, and
 // tests and tools drain it when they are done with a batch of objects.
 class AutoreleasePool {
-public:
+  public:
     static void add(Ref* object);
     static void drain();
     static bool contains(const Ref* object);
@@ -42,7 +42,7 @@ public:
 // Owning smart pointer over Ref objects (retains on copy, releases on destruction).
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(T* p) : p_(p) {
         if (p_) p_->retain();
@@ -63,7 +63,7 @@ public:
     explicit operator bool() const { return p_ != nullptr; }
     bool operator==(const RefPtr& o) const { return p_ == o.p_; }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 

@@ -23,9 +23,12 @@ std::optional<std::string> VariableRegistry::set(const std::string& name, const 
     const char* first = text.data();
     const char* last = text.data() + text.size();
     if (auto* b = std::get_if<bool*>(&it->second)) {
-        if (text == "true" || text == "1") **b = true;
-        else if (text == "false" || text == "0") **b = false;
-        else return "\"" + name + "\" is a bool: expected true or false, got \"" + text + "\"";
+        if (text == "true" || text == "1")
+            **b = true;
+        else if (text == "false" || text == "0")
+            **b = false;
+        else
+            return "\"" + name + "\" is a bool: expected true or false, got \"" + text + "\"";
         return std::nullopt;
     }
     if (auto* i = std::get_if<int*>(&it->second)) {

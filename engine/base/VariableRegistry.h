@@ -11,7 +11,7 @@ namespace qe {
 // such as the headless driver's `dump` and `set`. The registry holds pointers: each
 // variable must outlive it (globals do).
 class VariableRegistry {
-public:
+  public:
     using Slot = std::variant<bool*, int*, float*>;
     using Reading = std::variant<bool, int, float>;
 
@@ -27,7 +27,7 @@ public:
     // Returns an error message, or nullopt on success.
     std::optional<std::string> set(const std::string& name, const std::string& text);
 
-private:
+  private:
     std::map<std::string, Slot> slots_;
 };
 

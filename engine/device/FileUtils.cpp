@@ -15,8 +15,7 @@ FileUtils& FileUtils::getInstance() {
     return instance;
 }
 
-FileUtils::FileUtils()
-    : searchPaths_{"", "images", "data", "fonts", "sounds", "particles"} {
+FileUtils::FileUtils() : searchPaths_{"", "images", "data", "fonts", "sounds", "particles"} {
 #ifdef QM_SOURCE_ASSETS
     setAssetRoot(QM_SOURCE_ASSETS);
 #endif
@@ -29,7 +28,9 @@ void FileUtils::setAssetRoot(const std::string& root) {
     canonicalRoot_ = ec ? root : canonical.string();
 }
 
-void FileUtils::setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+    searchPaths_ = std::move(paths);
+}
 
 bool FileUtils::isSafeName(const std::string& name) {
     if (name.empty() || name.find('\0') != std::string::npos) return false;

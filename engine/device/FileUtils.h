@@ -10,7 +10,7 @@ namespace qe {
 // ("wood_button.png", "fonts/calibrib.ttf"); a name that would leave the root (an
 // absolute path, a ".." component, or a symlink pointing outside) is refused and logged.
 class FileUtils {
-public:
+  public:
     static FileUtils& getInstance();
 
     // The folder holding data/, images/, fonts/, sounds/, particles/.
@@ -33,7 +33,7 @@ public:
     // True when `name` may be looked up at all (relative, no "..", not empty).
     static bool isSafeName(const std::string& name);
 
-private:
+  private:
     FileUtils();
     std::string root_;
     std::string canonicalRoot_;

@@ -22,7 +22,7 @@ struct DrawCommand {
     AffineTransform transform;  // content space -> world
     Size size;                  // content rectangle (0,0)-(w,h)
     TexturePtr texture;
-    Rect uv{0, 0, 1, 1};  // texture region, 0..1, origin at the image's top-left
+    Rect uv{0, 0, 1, 1};                // texture region, 0..1, origin at the image's top-left
     Color4B color{255, 255, 255, 255};  // tint and opacity
     bool additive = false;
     Vec2 from, to;
@@ -31,14 +31,14 @@ struct DrawCommand {
 };
 
 class DrawList {
-public:
+  public:
     void clear() { commands_.clear(); }
     void add(DrawCommand c) { commands_.push_back(std::move(c)); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     size_t size() const { return commands_.size(); }
     void reserve(size_t n) { commands_.reserve(n); }
 
-private:
+  private:
     std::vector<DrawCommand> commands_;
 };
 

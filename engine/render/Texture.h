@@ -13,7 +13,7 @@ namespace qe {
 // (the host decodes the file when it first draws it); generated textures (label text)
 // carry their pixels and a version that changes whenever the pixels do.
 class Texture {
-public:
+  public:
     static std::shared_ptr<Texture> fromFile(std::string path, int width, int height);
     static std::shared_ptr<Texture> fromImage(std::shared_ptr<const RgbaImage> image);
 
@@ -25,7 +25,7 @@ public:
     uint64_t version() const { return version_; }
     void setImage(std::shared_ptr<const RgbaImage> image);
 
-private:
+  private:
     Texture();
     uint64_t id_;
     std::string path_;

@@ -15,7 +15,7 @@ class Node;
 // step in that same frame (so a zero-length action completes in the frame it starts)
 // and full steps from the next frame on.
 class ActionManager {
-public:
+  public:
     ~ActionManager();
 
     void addAction(Action* action, Node* target, bool paused);
@@ -36,7 +36,7 @@ public:
 
     size_t runningActionCount() const;
 
-private:
+  private:
     struct Entry {
         Action* action;
         bool fresh;  // waits for its zero step

@@ -51,7 +51,9 @@ Director& Director::getInstance() {
     return *h.director;
 }
 
-bool Director::exists() { return alive(); }
+bool Director::exists() {
+    return alive();
+}
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),

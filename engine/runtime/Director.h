@@ -16,7 +16,7 @@ class Scene;
 // The scene stack and the frame loop. One game thread; hosts call mainLoop() once per
 // frame with the frame interval (simulated seconds) after feeding that frame's input.
 class Director {
-public:
+  public:
     static Director& getInstance();
     // False once the director has been torn down at exit (nodes may die after it).
     static bool exists();
@@ -82,15 +82,15 @@ public:
     Director();
     ~Director();
 
-private:
+  private:
     void setNextScene();
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
-    std::vector<Scene*> stack_;      // retained
-    std::vector<Scene*> outgoing_;   // retained, cleaned up at the next scene change
-    Scene* running_ = nullptr;       // the scene that has entered (one of stack_)
+    std::vector<Scene*> stack_;     // retained
+    std::vector<Scene*> outgoing_;  // retained, cleaned up at the next scene change
+    Scene* running_ = nullptr;      // the scene that has entered (one of stack_)
     bool changePending_ = false;
     bool paused_ = false;
     bool animating_ = true;

@@ -67,8 +67,12 @@ void EventDispatcher::removeAll() {
     touching_ = false;
 }
 
-void EventDispatcher::pauseTarget(const Node* node) { paused_.insert(node); }
-void EventDispatcher::resumeTarget(const Node* node) { paused_.erase(node); }
+void EventDispatcher::pauseTarget(const Node* node) {
+    paused_.insert(node);
+}
+void EventDispatcher::resumeTarget(const Node* node) {
+    paused_.erase(node);
+}
 
 bool EventDispatcher::active(const Node* node) const {
     return node && node->isRunning() && !paused_.count(node);
@@ -126,9 +130,13 @@ void EventDispatcher::touchMoved(Vec2 location) {
     }
 }
 
-void EventDispatcher::touchEnded(Vec2 location) { finishTouch(location, false); }
+void EventDispatcher::touchEnded(Vec2 location) {
+    finishTouch(location, false);
+}
 
-void EventDispatcher::touchCancelled(Vec2 location) { finishTouch(location, true); }
+void EventDispatcher::touchCancelled(Vec2 location) {
+    finishTouch(location, true);
+}
 
 void EventDispatcher::finishTouch(Vec2 location, bool cancelled) {
     if (!touching_) return;
@@ -172,8 +180,7 @@ void EventDispatcher::keyReleased(KeyCode key) {
     if (!enabled_ || blocked_) return;
     for (auto& e : inDispatchOrder(keys_)) {
         if (!enabled_) break;
-        if (registered_.count(e.listener.get()) && e.listener->enabled &&
-            e.listener->onKeyReleased)
+        if (registered_.count(e.listener.get()) && e.listener->enabled && e.listener->onKeyReleased)
             e.listener->onKeyReleased(key);
     }
 }

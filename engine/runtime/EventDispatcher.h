@@ -13,13 +13,13 @@ class Node;
 
 // One finger. Locations are in design coordinates (768 x 1024, y up).
 class Touch {
-public:
+  public:
     Vec2 getLocation() const { return location_; }
     Vec2 getPreviousLocation() const { return previous_; }
     Vec2 getStartLocation() const { return start_; }
     Vec2 getDelta() const { return location_ - previous_; }
 
-private:
+  private:
     friend class EventDispatcher;
     Vec2 location_, previous_, start_;
 };
@@ -47,7 +47,7 @@ using TouchListenerPtr = std::shared_ptr<EventListenerTouchOneByOne>;
 using KeyListenerPtr = std::shared_ptr<EventListenerKeyboard>;
 
 class EventDispatcher {
-public:
+  public:
     // Registers a listener for `node` (scene-graph priority). Returns the same pointer,
     // which the owner keeps to enable or disable it.
     TouchListenerPtr addTouchListener(TouchListenerPtr listener, Node* node);
@@ -82,7 +82,7 @@ public:
 
     size_t touchListenerCount() const { return touch_.size(); }
 
-private:
+  private:
     struct TouchEntry {
         TouchListenerPtr listener;
         Node* node;

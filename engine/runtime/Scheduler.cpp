@@ -75,9 +75,13 @@ void Scheduler::unscheduleUpdate(const void* target) {
     if (!inUpdate_) compact();
 }
 
-void Scheduler::pauseTarget(const void* target) { paused_[target] = true; }
+void Scheduler::pauseTarget(const void* target) {
+    paused_[target] = true;
+}
 
-void Scheduler::resumeTarget(const void* target) { paused_.erase(target); }
+void Scheduler::resumeTarget(const void* target) {
+    paused_.erase(target);
+}
 
 bool Scheduler::isTargetPaused(const void* target) const {
     auto it = paused_.find(target);

@@ -15,7 +15,7 @@ inline constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max() 
 // A callback scheduled during a frame's update is first considered in the next frame,
 // so "after 1.0 s" means 1.0 s of frames after the call, whatever phase it came from.
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float)>;
 
     // fn after `delay`, then `repeat` more times every `interval` (0 = every frame).
@@ -39,7 +39,7 @@ public:
 
     size_t timerCount() const;
 
-private:
+  private:
     struct Timer {
         const void* target;
         std::string key;

@@ -10,7 +10,7 @@ namespace qe {
 // Image files by name, loaded once. A missing or unreadable image gives nullptr and
 // one log line naming the file (once per name).
 class TextureCache {
-public:
+  public:
     static TextureCache& getInstance();
 
     TexturePtr addImage(const std::string& name);
@@ -19,7 +19,7 @@ public:
     void removeAllTextures();
     size_t size() const { return textures_.size(); }
 
-private:
+  private:
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_map<std::string, bool> reportedMissing_;
 };

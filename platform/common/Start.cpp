@@ -4,10 +4,16 @@
 
 namespace qm::host {
 
-bool startGame() { return AppDelegate::applicationDidFinishLaunching(); }
+bool startGame() {
+    return AppDelegate::applicationDidFinishLaunching();
+}
 
-void enterBackground() { AppDelegate::applicationDidEnterBackground(); }
+void enterBackground() {
+    AppDelegate::applicationDidEnterBackground();
+}
 
-void enterForeground() { AppDelegate::applicationWillEnterForeground(); }
+void enterForeground() {
+    AppDelegate::applicationWillEnterForeground();
+}
 
 }  // namespace qm::host

@@ -98,11 +98,21 @@ JsonWriter& JsonWriter::number(Number n) {
     return *this;
 }
 
-JsonWriter& JsonWriter::value(double d) { return number(d); }
-JsonWriter& JsonWriter::value(float f) { return number(f); }
-JsonWriter& JsonWriter::value(int i) { return number(i); }
-JsonWriter& JsonWriter::value(long i) { return number(i); }
-JsonWriter& JsonWriter::value(unsigned long i) { return number(i); }
+JsonWriter& JsonWriter::value(double d) {
+    return number(d);
+}
+JsonWriter& JsonWriter::value(float f) {
+    return number(f);
+}
+JsonWriter& JsonWriter::value(int i) {
+    return number(i);
+}
+JsonWriter& JsonWriter::value(long i) {
+    return number(i);
+}
+JsonWriter& JsonWriter::value(unsigned long i) {
+    return number(i);
+}
 
 JsonWriter& JsonWriter::value(bool b) {
     separate();
