@@ -25,12 +25,12 @@ struct EntryDef {
 // Two rows of three, 256 apart: the publisher's catalogue (captions ABC, XO, FIND, VS,
 // TYPE, QUIZ).
 constexpr EntryDef kEntries[] = {
-    {"game_1.png", {128, 820}, "https://play.google.com/store/apps/details?id=com.quillmere.abc"},
-    {"game_2.png", {384, 820}, "https://play.google.com/store/apps/details?id=com.quillmere.xo"},
-    {"game_3.png", {640, 820}, "https://play.google.com/store/apps/details?id=com.quillmere.find"},
-    {"game_4.png", {128, 430}, "https://play.google.com/store/apps/details?id=com.quillmere.vs"},
-    {"game_5.png", {384, 430}, "https://play.google.com/store/apps/details?id=com.quillmere.type"},
-    {"game_6.png", {640, 430}, "https://play.google.com/store/apps/details?id=com.quillmere.quiz"},
+    {"game_1.png", {128, 820}, "https://quillmere.app/store/abc"},
+    {"game_2.png", {384, 820}, "https://quillmere.app/store/xo"},
+    {"game_3.png", {640, 820}, "https://quillmere.app/store/find"},
+    {"game_4.png", {128, 430}, "https://quillmere.app/store/vs"},
+    {"game_5.png", {384, 430}, "https://quillmere.app/store/type"},
+    {"game_6.png", {640, 430}, "https://quillmere.app/store/quiz"},
 };
 static_assert(std::size(kEntries) == MoreApp::kEntryCount);
 

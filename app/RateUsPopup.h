@@ -21,8 +21,7 @@ class RateUsPopup : public qe::Layer {
     // Set true when the popup is shown, so it shows once per installation.
     static constexpr const char* kShownKey = "FirstTimeRateUs";
     // The game's own store page.
-    static constexpr const char* kStoreAddress =
-        "https://play.google.com/store/apps/details?id=com.quillmere.words";
+    static constexpr const char* kStoreAddress = "https://quillmere.app/store/words";
     static constexpr int kStarCount = 5;
     // Seconds from the tap to the exit.
     static constexpr float kButtonExitDelay = 0.8f;

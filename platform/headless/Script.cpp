@@ -10,12 +10,12 @@ namespace {
 
 using Kind = Command::Kind;
 
-struct Spec {
+struct CommandWord {
     const char* word;
     Kind kind;
 };
 
-constexpr Spec kCommands[] = {
+constexpr CommandWord kCommands[] = {
     {"wait", Kind::Wait},
     {"frames", Kind::Frames},
     {"tap", Kind::Tap},
@@ -56,13 +56,13 @@ ParseResult parseLine(const std::string& text, int lineNumber) {
     auto fail = [&](const std::string& why) {
         return ParseResult{std::nullopt, "line " + std::to_string(lineNumber) + ": " + why};
     };
-    const Spec* spec = nullptr;
+    const CommandWord* known = nullptr;
     for (const auto& s : kCommands)
-        if (words[0] == s.word) spec = &s;
-    if (!spec) return fail("unknown command \"" + words[0] + "\"");
+        if (words[0] == s.word) known = &s;
+    if (!known) return fail("unknown command \"" + words[0] + "\"");
 
     Command c;
-    c.kind = spec->kind;
+    c.kind = known->kind;
     c.line = lineNumber;
     const size_t args = words.size() - 1;
     auto numbers = [&](size_t from) -> bool {
