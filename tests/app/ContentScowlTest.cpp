@@ -38,7 +38,7 @@ const std::map<std::string, int>& scowlSizes() {
                 }
             }
         }
-        for (const auto& b : test::blocklist()) out.erase(b);
+        for (const auto& b : test::excludedWords()) out.erase(b);
         return out;
     }();
     return sizes;

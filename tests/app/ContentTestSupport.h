@@ -36,15 +36,20 @@ inline qe::ValueMap& dictionaryAt(qe::Value& root, const std::vector<std::string
     return *map;
 }
 
-// tools/data/blocklist.txt of the source tree.
-inline std::set<std::string> blocklist() {
+// Words no shipped list may hold: tools/data/blocklist.txt (offensive) and
+// tools/data/unfit.txt (not offensive, but unfit for a word game), of the source tree.
+inline std::set<std::string> excludedWords() {
     std::set<std::string> words;
-    std::ifstream in(std::string(QM_SOURCE_ASSETS) + "/../tools/data/blocklist.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line[0] != '#') words.insert(line);
+    for (const char* list : {"blocklist.txt", "unfit.txt"}) {
+        std::ifstream in(std::string(QM_SOURCE_ASSETS) + "/../tools/data/" + list);
+        size_t before = words.size();
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line[0] != '#') words.insert(line);
+        }
+        if (words.size() == before)
+            ADD_FAILURE() << "tools/data/" << list << " is missing or empty";
     }
-    if (words.empty()) ADD_FAILURE() << "tools/data/blocklist.txt is missing or empty";
     return words;
 }
 

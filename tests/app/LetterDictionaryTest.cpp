@@ -21,7 +21,7 @@ TEST(LetterDictionary, EveryLetterHasOpponentWordsInEveryLevelBand) {
     const auto result = loadLetterDictionary();
     ASSERT_TRUE(result.ok()) << result.error.message();
     const LetterDictionary& dict = *result.value;
-    const auto blocked = test::blocklist();
+    const auto blocked = test::excludedWords();
     std::printf("opponent words per letter and band:\n  letter");
     for (const char* b : kBandNames) std::printf(" %6s", b);
     std::printf("\n");

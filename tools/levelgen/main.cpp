@@ -69,9 +69,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    std::vector<std::string> blockedWords;
-    if (!readWordList(options.data + "/blocklist.txt", blockedWords, error)) return fail(error);
-    const std::set<std::string> blocklist(blockedWords.begin(), blockedWords.end());
+    // Offensive words and words unfit for a word game are both kept out of every list.
+    std::set<std::string> blocklist;
+    for (const char* list : {"/blocklist.txt", "/unfit.txt"}) {
+        std::vector<std::string> words;
+        if (!readWordList(options.data + list, words, error)) return fail(error);
+        blocklist.insert(words.begin(), words.end());
+    }
 
     Lexicon lexicon;
     if (!lexicon.load(options.scowl, kWidestSize, error)) return fail(error);

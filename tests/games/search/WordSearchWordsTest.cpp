@@ -78,7 +78,7 @@ TEST(WordSearchWords, ReportsTheKeyPathOfABadFile) {
 
 TEST(WordSearchWords, ShippedListsKeepTheContentRules) {
     constexpr int kMinWords[] = {25, 12, 12, 12, 12};
-    const auto blocked = test::blocklist();
+    const auto blocked = test::excludedWords();
     for (int c = 0; c < kWordSearchCategories; ++c) {
         std::vector<std::string> all;
         for (int g = 0; g < kWordSearchGroups; ++g) {

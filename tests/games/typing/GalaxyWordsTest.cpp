@@ -15,7 +15,7 @@ using test::shippedPlist;
 TEST(GalaxyWords, ShippedPoolsHoldDistinctPlainWords) {
     const auto result = loadGalaxyWords();
     ASSERT_TRUE(result.ok()) << result.error.message();
-    const auto blocked = test::blocklist();
+    const auto blocked = test::excludedWords();
     double previousMeanLength = 0;
     for (int p = 0; p < 4; ++p) {
         const auto& pool = result.value->pools[p];

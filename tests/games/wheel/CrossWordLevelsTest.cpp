@@ -169,7 +169,7 @@ TEST(CrossWordLevels, WordCountsGrowAlongTheTable) {
 }
 
 TEST(CrossWordLevels, ShippedLevelsFormProperCrosswords) {
-    const auto blocked = test::blocklist();
+    const auto blocked = test::excludedWords();
     std::set<std::string> multisets;
     for (int index = 0; index < kCrossLayoutCount; ++index) {
         const CrossWordLevel& level = shipped().levels[index];

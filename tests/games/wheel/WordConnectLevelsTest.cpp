@@ -113,7 +113,7 @@ TEST(WordConnectLevels, LoadingABadFileLogsOneLine) {
 }
 
 TEST(WordConnectLevels, ShippedLevelsKeepTheContentRules) {
-    const auto blocked = test::blocklist();
+    const auto blocked = test::excludedWords();
     std::set<std::string> multisets;
     for (int e = 0; e < kWordConnectEpisodes; ++e) {
         for (int l = 0; l < kWordConnectLevelsPerEpisode; ++l) {
