@@ -36,6 +36,33 @@ inline qe::ValueMap& dictionaryAt(qe::Value& root, const std::vector<std::string
     return *map;
 }
 
+// One edit of a shipped file and the error message it must give (its start, or all of it).
+struct BadFileCase {
+    const char* what;
+    std::function<void(qe::Value&)> edit;
+    const char* message;
+};
+enum class MessageMatch { Start, Whole };
+
+// Applies each case's edit to a fresh copy of the shipped `file`, parses it with `parse`
+// and checks that it is refused with the case's message.
+template <class Parse, size_t N>
+void expectRefused(const char* file, Parse parse, const BadFileCase (&cases)[N],
+                   MessageMatch match = MessageMatch::Start) {
+    for (const auto& c : cases) {
+        qe::Value root = shippedPlist(file);
+        c.edit(root);
+        const auto result = parse(root);
+        ASSERT_FALSE(result.ok()) << c.what;
+        if (match == MessageMatch::Whole) {
+            EXPECT_EQ(result.error.message(), c.message) << c.what;
+        } else {
+            EXPECT_EQ(result.error.message().rfind(c.message, 0), 0u)
+                << c.what << ": " << result.error.message();
+        }
+    }
+}
+
 // Words no shipped list may hold: tools/data/blocklist.txt (offensive) and
 // tools/data/unfit.txt (not offensive, but unfit for a word game), of the source tree.
 inline std::set<std::string> excludedWords() {

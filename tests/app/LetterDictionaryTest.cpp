@@ -43,12 +43,7 @@ TEST(LetterDictionary, EveryLetterHasOpponentWordsInEveryLevelBand) {
 }
 
 TEST(LetterDictionary, ReportsTheKeyPathOfABadFile) {
-    struct Case {
-        const char* what;
-        std::function<void(qe::Value&)> edit;
-        const char* message;
-    };
-    const Case cases[] = {
+    const test::BadFileCase cases[] = {
         {"wrong first letter", [](qe::Value& r) { dictionaryAt(r, {"b"}).set("3", "apple"); },
          "AlphabetData copy.plist: b/3: \"apple\" is not 3 to 9 lower-case letters beginning with "
          "'b'"},
@@ -68,14 +63,7 @@ TEST(LetterDictionary, ReportsTheKeyPathOfABadFile) {
         {"not a dictionary", [](qe::Value& r) { r.asDictionary().set("z", "zebra"); },
          "AlphabetData copy.plist: z: is of type String, not a dictionary"},
     };
-    for (const auto& c : cases) {
-        qe::Value root = shippedPlist("AlphabetData copy.plist");
-        c.edit(root);
-        const auto result = parseLetterDictionary(root);
-        ASSERT_FALSE(result.ok()) << c.what;
-        EXPECT_EQ(result.error.message().rfind(c.message, 0), 0u)
-            << c.what << ": " << result.error.message();
-    }
+    test::expectRefused("AlphabetData copy.plist", parseLetterDictionary, cases);
 }
 
 }  // namespace

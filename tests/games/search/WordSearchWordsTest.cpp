@@ -21,12 +21,7 @@ const WordSearchWords& shipped() {
 }
 
 TEST(WordSearchWords, ReportsTheKeyPathOfABadFile) {
-    struct Case {
-        const char* what;
-        std::function<void(qe::Value&)> edit;
-        const char* message;
-    };
-    const Case cases[] = {
+    const test::BadFileCase cases[] = {
         {"lower-case word",
          [](qe::Value& r) {
              dictionaryAt(r, {"3", "item_2"}).set("item_4", "Rose");
@@ -66,14 +61,7 @@ TEST(WordSearchWords, ReportsTheKeyPathOfABadFile) {
          },
          "wordSearch.plist: 7: is missing"},
     };
-    for (const auto& c : cases) {
-        qe::Value root = shippedPlist("wordSearch.plist");
-        c.edit(root);
-        const auto result = parseWordSearchWords(root);
-        ASSERT_FALSE(result.ok()) << c.what;
-        EXPECT_EQ(result.error.message().rfind(c.message, 0), 0u)
-            << c.what << ": " << result.error.message();
-    }
+    test::expectRefused("wordSearch.plist", parseWordSearchWords, cases);
 }
 
 TEST(WordSearchWords, ShippedListsKeepTheContentRules) {

@@ -35,12 +35,7 @@ TEST(GalaxyWords, ShippedPoolsHoldDistinctPlainWords) {
 }
 
 TEST(GalaxyWords, ReportsTheKeyPathOfABadFile) {
-    struct Case {
-        const char* what;
-        std::function<void(qe::Value&)> edit;
-        const char* message;
-    };
-    const Case cases[] = {
+    const test::BadFileCase cases[] = {
         {"capital letter", [](qe::Value& r) { dictionaryAt(r, {"2"}).set("17", "Moon"); },
          "galaxy.plist: 2/17: \"Moon\" is not 2 to 10 lower-case letters a-z"},
         {"one letter", [](qe::Value& r) { dictionaryAt(r, {"0"}).set("5", "a"); },
@@ -53,13 +48,7 @@ TEST(GalaxyWords, ReportsTheKeyPathOfABadFile) {
          },
          "galaxy.plist: 1: 3 words, expected 5454"},
     };
-    for (const auto& c : cases) {
-        qe::Value root = shippedPlist("galaxy.plist");
-        c.edit(root);
-        const auto result = parseGalaxyWords(root);
-        ASSERT_FALSE(result.ok()) << c.what;
-        EXPECT_EQ(result.error.message(), c.message) << c.what;
-    }
+    test::expectRefused("galaxy.plist", parseGalaxyWords, cases, test::MessageMatch::Whole);
 }
 
 }  // namespace

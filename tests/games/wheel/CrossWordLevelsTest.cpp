@@ -53,12 +53,7 @@ bool layOut(int index, const CrossWordLevel& level, Grid& grid) {
 }
 
 TEST(CrossWordLevels, ReportsTheKeyPathOfABadFile) {
-    struct Case {
-        const char* what;
-        std::function<void(qe::Value&)> edit;
-        const char* message;
-    };
-    const Case cases[] = {
+    const test::BadFileCase cases[] = {
         {"letter off the wheel",
          [](qe::Value& r) {
              dictionaryAt(r, {"lvl_12", "Word"}).set("Word_3", "QEA");
@@ -91,14 +86,8 @@ TEST(CrossWordLevels, ReportsTheKeyPathOfABadFile) {
          },
          "CrossWordData.plist: lvl_5/Word/Word_0: is missing"},
     };
-    for (const auto& c : cases) {
-        qe::Value root = shippedPlist("CrossWordData.plist");
-        c.edit(root);
-        const auto result = parseCrossWordLevels(root);
-        ASSERT_FALSE(result.ok()) << c.what;
-        EXPECT_EQ(result.error.message().rfind(c.message, 0), 0u)
-            << c.what << ": " << result.error.message();
-    }
+    test::expectRefused(
+        "CrossWordData.plist", [](const qe::Value& r) { return parseCrossWordLevels(r); }, cases);
     // A word that runs off the grid is reported with the cell it would need.
     CrossLayout layouts[kCrossLayoutCount];
     std::copy(kCrossLayouts.begin(), kCrossLayouts.end(), layouts);

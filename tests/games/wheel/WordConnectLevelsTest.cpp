@@ -22,12 +22,7 @@ const WordConnectLevels& shipped() {
 }
 
 TEST(WordConnectLevels, ReportsTheKeyPathOfABadFile) {
-    struct Case {
-        const char* what;
-        std::function<void(qe::Value&)> edit;
-        const char* message;
-    };
-    const Case cases[] = {
+    const test::BadFileCase cases[] = {
         {"letter off the wheel",
          [](qe::Value& r) {
              dictionaryAt(r, {"Word_3_5", "Word"}).set("Word_2", "QUA");
@@ -71,14 +66,7 @@ TEST(WordConnectLevels, ReportsTheKeyPathOfABadFile) {
          [](qe::Value& r) { dictionaryAt(r, {"Word_5_1"}).set("Option", 12); },
          "Word_Data.plist: Word_5_1/Option: is of type Integer, not a string"},
     };
-    for (const auto& c : cases) {
-        qe::Value root = shippedPlist("Word_Data.plist");
-        c.edit(root);
-        const auto result = parseWordConnectLevels(root);
-        ASSERT_FALSE(result.ok()) << c.what;
-        EXPECT_EQ(result.error.message().rfind(c.message, 0), 0u)
-            << c.what << ": " << result.error.message();
-    }
+    test::expectRefused("Word_Data.plist", parseWordConnectLevels, cases);
 }
 
 // A bad or missing file reaches the game as an empty result and one log line.
