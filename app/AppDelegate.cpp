@@ -3,13 +3,13 @@
 #include "app/FontAliases.h"
 #include "app/Screens.h"
 #include "app/StoreSeeding.h"
-#include "app/globals.h"
 #include "engine/base/Log.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/UserDefault.h"
 #include "engine/plugins/PluginKit.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "kit/globals.h"
 #include "services/PluginBridge.h"
 
 namespace qm {

@@ -1,12 +1,12 @@
 #include "app/InfoClass.h"
 
-#include "app/ButtonPress.h"
-#include "app/PhoneSqueeze.h"
-#include "app/globals.h"
 #include "engine/device/Device.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "kit/ButtonPress.h"
+#include "kit/PhoneSqueeze.h"
+#include "kit/globals.h"
 
 namespace qm {
 

@@ -3,11 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ButtonPress.h"
-#include "app/PhoneSqueeze.h"
-#include "app/ScreenLinks.h"
 #include "app/SubLevelSceneWordConnect.h"
-#include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/device/UserDefault.h"
@@ -18,6 +14,10 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "engine/runtime/Transition.h"
+#include "kit/ButtonPress.h"
+#include "kit/PhoneSqueeze.h"
+#include "kit/ScreenLinks.h"
+#include "kit/globals.h"
 
 namespace qm {
 

@@ -4,10 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ButtonPress.h"
 #include "app/MoreApp.h"
-#include "app/StretchToWindow.h"
-#include "app/globals.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -15,6 +12,9 @@
 #include "engine/device/AudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "kit/ButtonPress.h"
+#include "kit/StretchToWindow.h"
+#include "kit/globals.h"
 #include "services/PluginBridge.h"
 
 namespace qm {

@@ -3,14 +3,14 @@
 #include <cassert>
 #include <iterator>
 
-#include "app/ButtonPress.h"
 #include "app/MainScreen.h"
-#include "app/PhoneSqueeze.h"
-#include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "kit/ButtonPress.h"
+#include "kit/PhoneSqueeze.h"
+#include "kit/globals.h"
 #include "services/PluginBridge.h"
 
 namespace qm {

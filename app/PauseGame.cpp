@@ -3,15 +3,15 @@
 #include <iterator>
 #include <utility>
 
-#include "app/ButtonPress.h"
-#include "app/PhoneSqueeze.h"
-#include "app/globals.h"
 #include "engine/base/Log.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/UserDefault.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "kit/ButtonPress.h"
+#include "kit/PhoneSqueeze.h"
+#include "kit/globals.h"
 #include "services/RewardedVideo.h"
 
 namespace qm {

@@ -1,15 +1,15 @@
 #include "app/RateUsPopup.h"
 
-#include "app/ButtonPress.h"
-#include "app/PhoneSqueeze.h"
-#include "app/PopIn.h"
-#include "app/StretchToWindow.h"
-#include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/device/UserDefault.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "kit/ButtonPress.h"
+#include "kit/PhoneSqueeze.h"
+#include "kit/PopIn.h"
+#include "kit/StretchToWindow.h"
+#include "kit/globals.h"
 #include "services/PluginBridge.h"
 
 namespace qm {

@@ -1,12 +1,12 @@
 #include "app/SplaceScreen.h"
 
-#include "app/LetterDictionary.h"
 #include "app/MainScreen.h"
-#include "app/PhoneSqueeze.h"
-#include "app/globals.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "kit/LetterDictionary.h"
+#include "kit/PhoneSqueeze.h"
+#include "kit/globals.h"
 
 namespace qm {
 

@@ -4,9 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/ButtonPress.h"
 #include "app/LevelSceneWordConnect.h"
-#include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Label.h"
@@ -16,6 +14,8 @@
 #include "engine/runtime/Transition.h"
 #include "games/wheel/WordConnect.h"
 #include "games/wheel/WordConnectLevels.h"
+#include "kit/ButtonPress.h"
+#include "kit/globals.h"
 
 namespace qm {
 

@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/LetterDictionary.h"
 #include "games/search/WordSearchWords.h"
 #include "games/typing/GalaxyWords.h"
 #include "games/wheel/CrossWordLevels.h"
 #include "games/wheel/WordConnectLevels.h"
+#include "kit/LetterDictionary.h"
 
 namespace {
 

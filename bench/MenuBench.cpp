@@ -4,9 +4,9 @@
 
 #include "app/FontAliases.h"
 #include "app/MainScreen.h"
-#include "app/globals.h"
 #include "engine/base/Ref.h"
 #include "engine/runtime/Director.h"
+#include "kit/globals.h"
 
 namespace {
 

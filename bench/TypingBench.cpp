@@ -13,7 +13,6 @@
 #include <string>
 
 #include "app/FontAliases.h"
-#include "app/globals.h"
 #include "engine/base/Random.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/UserDefault.h"
@@ -21,6 +20,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Director.h"
 #include "games/typing/Typing.h"
+#include "kit/globals.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <random>
 
 #include "app/LevelSceneWordConnect.h"
-#include "app/globals.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/UserDefault.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontCache.h"
 #include "engine/runtime/Director.h"
 #include "games/wheel/WordConnect.h"
+#include "kit/globals.h"
 
 namespace {
 

@@ -5,10 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/ButtonPress.h"
-#include "app/CoinFlight.h"
-#include "app/PhoneSqueeze.h"
-#include "app/globals.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -17,6 +13,10 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "kit/ButtonPress.h"
+#include "kit/CoinFlight.h"
+#include "kit/PhoneSqueeze.h"
+#include "kit/globals.h"
 #include "services/RewardedVideo.h"
 
 namespace qm {

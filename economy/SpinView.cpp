@@ -3,10 +3,6 @@
 #include <iterator>
 #include <utility>
 
-#include "app/ButtonPress.h"
-#include "app/CoinFlight.h"
-#include "app/PhoneSqueeze.h"
-#include "app/globals.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -19,6 +15,10 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "engine/runtime/Transition.h"
+#include "kit/ButtonPress.h"
+#include "kit/CoinFlight.h"
+#include "kit/PhoneSqueeze.h"
+#include "kit/globals.h"
 #include "services/RewardedVideo.h"
 
 namespace qm {

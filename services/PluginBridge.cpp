@@ -1,10 +1,10 @@
 #include "services/PluginBridge.h"
 
-#include "app/globals.h"
 #include "engine/device/Application.h"
 #include "engine/device/HostActivity.h"
 #include "engine/plugins/PluginKit.h"
 #include "engine/runtime/Director.h"
+#include "kit/globals.h"
 
 namespace qm {
 namespace {

@@ -1,8 +1,8 @@
 #include "services/RewardedVideo.h"
 
-#include "app/globals.h"
 #include "engine/nodes/Node.h"
 #include "engine/plugins/PluginKit.h"
+#include "kit/globals.h"
 #include "services/PluginBridge.h"
 
 namespace qm {

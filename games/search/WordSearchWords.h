@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ContentFile.h"
+#include "kit/ContentFile.h"
 
 namespace qm {
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/ButtonPress.h"
-#include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -16,6 +14,8 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "games/typing/Typing.h"
+#include "kit/ButtonPress.h"
+#include "kit/globals.h"
 #include "services/PluginBridge.h"
 
 namespace qm {

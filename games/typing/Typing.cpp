@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/ButtonPress.h"
-#include "app/PhoneSqueeze.h"
-#include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -20,6 +17,9 @@
 #include "engine/runtime/ScreenRegistry.h"
 #include "games/typing/GalaxyWords.h"
 #include "games/typing/LevelComplete.h"
+#include "kit/ButtonPress.h"
+#include "kit/PhoneSqueeze.h"
+#include "kit/globals.h"
 #include "services/RewardedVideo.h"
 
 namespace qm {

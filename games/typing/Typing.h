@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "app/QwertyKeyboard.h"
 #include "engine/nodes/Scene.h"
+#include "kit/QwertyKeyboard.h"
 
 namespace qe {
 class Label;

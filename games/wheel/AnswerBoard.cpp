@@ -3,13 +3,13 @@
 #include <cctype>
 #include <cstdio>
 
-#include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
+#include "kit/globals.h"
 
 namespace qm {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ContentFile.h"
 #include "games/wheel/CrossLayouts.h"
+#include "kit/ContentFile.h"
 
 namespace qm {
 

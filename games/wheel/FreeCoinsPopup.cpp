@@ -1,9 +1,9 @@
 #include "games/wheel/FreeCoinsPopup.h"
 
-#include "app/PopIn.h"
-#include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/nodes/Menu.h"
+#include "kit/PopIn.h"
+#include "kit/globals.h"
 
 namespace qm {
 

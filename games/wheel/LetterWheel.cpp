@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/ButtonPress.h"
-#include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Random.h"
@@ -15,6 +13,8 @@
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "kit/ButtonPress.h"
+#include "kit/globals.h"
 
 namespace qm {
 

@@ -2,11 +2,11 @@
 
 #include <iterator>
 
-#include "app/globals.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/device/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "kit/globals.h"
 
 namespace qm {
 

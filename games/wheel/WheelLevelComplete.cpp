@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/ButtonPress.h"
-#include "app/ScreenLinks.h"
-#include "app/globals.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "kit/ButtonPress.h"
+#include "kit/ScreenLinks.h"
+#include "kit/globals.h"
 #include "services/PluginBridge.h"
 #include "services/RewardedVideo.h"
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/ButtonPress.h"
-#include "app/ScreenLinks.h"
-#include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Sprite.h"
 #include "games/wheel/WheelHud.h"
+#include "kit/ButtonPress.h"
+#include "kit/ScreenLinks.h"
+#include "kit/globals.h"
 
 namespace qm {
 

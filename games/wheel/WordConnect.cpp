@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/ButtonPress.h"
-#include "app/CoinFlight.h"
-#include "app/LevelSceneWordConnect.h"
-#include "app/ScreenLinks.h"
-#include "app/SubLevelSceneWordConnect.h"
-#include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Random.h"
@@ -19,10 +13,13 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
-#include "engine/runtime/Transition.h"
 #include "games/wheel/BonusJarPopup.h"
 #include "games/wheel/FreeCoinsPopup.h"
 #include "games/wheel/WheelLevelComplete.h"
+#include "kit/ButtonPress.h"
+#include "kit/CoinFlight.h"
+#include "kit/ScreenLinks.h"
+#include "kit/globals.h"
 #include "services/RewardedVideo.h"
 
 namespace qm {
@@ -483,16 +480,13 @@ void WordConnect::sceneReplaceFun() {
 }
 
 void WordConnect::leaveLevel() {
-    qe::Director& director = qe::Director::getInstance();
     if (whichSubLevel >= kWordConnectLevelsPerEpisode) {
-        director.replaceScene(
-            qe::TransitionFade::create(1.0f, LevelSceneWordConnect::createScene()));
+        openScreen("LevelSceneWordConnect");
     } else if (qe::Scene* next = createScene()) {
-        director.replaceScene(next);
+        qe::Director::getInstance().replaceScene(next);
     } else {
         // The next level cannot be played (logged): back to the level grid.
-        director.replaceScene(
-            qe::TransitionFade::create(1.0f, SubLevelSceneWordConnect::createScene()));
+        openScreen("SubLevelSceneWordConnect");
     }
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
-#include "app/globals.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/UserDefault.h"
+#include "kit/globals.h"
 #include "support/GameTest.h"
 
 namespace qm::test {

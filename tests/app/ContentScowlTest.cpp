@@ -11,11 +11,11 @@
 #include <map>
 
 #include "app/ContentTestSupport.h"
-#include "app/LetterDictionary.h"
 #include "games/search/WordSearchWords.h"
 #include "games/typing/GalaxyWords.h"
 #include "games/wheel/CrossWordLevels.h"
 #include "games/wheel/WordConnectLevels.h"
+#include "kit/LetterDictionary.h"
 
 namespace qm {
 namespace {

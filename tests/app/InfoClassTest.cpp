@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "engine/device/Device.h"
+#include "kit/globals.h"
 #include "support/GameTest.h"
 
 namespace qm {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/ScopedScreen.h"
-#include "app/globals.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/HostActivity.h"
 #include "engine/runtime/Transition.h"
+#include "kit/globals.h"
 #include "support/GameTest.h"
 
 namespace qm {

@@ -4,11 +4,11 @@
 #include <map>
 #include <optional>
 
-#include "app/globals.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/UserDefault.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "engine/runtime/Transition.h"
+#include "kit/globals.h"
 #include "support/GameTest.h"
 
 namespace qm::test {

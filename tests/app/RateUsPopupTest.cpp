@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "engine/device/Application.h"
 #include "engine/device/UserDefault.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "kit/globals.h"
 #include "support/GameTest.h"
 
 namespace qm {

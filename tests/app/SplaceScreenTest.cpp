@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/globals.h"
+#include "kit/globals.h"
 #include "support/GameTest.h"
 #include "support/TestImages.h"
 

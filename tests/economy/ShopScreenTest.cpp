@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "engine/device/UserDefault.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "kit/globals.h"
 #include "support/GameTest.h"
 
 namespace qm::test {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/Screens.h"
-#include "app/globals.h"
 #include "engine/device/UserDefault.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "kit/globals.h"
 #include "support/GameTest.h"
 
 namespace qm {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "engine/device/Application.h"
 #include "engine/device/HostActivity.h"
 #include "engine/nodes/Scene.h"
+#include "kit/globals.h"
 #include "services/PluginBridge.h"
 #include "services/RewardedVideo.h"
 #include "support/GameTest.h"

@@ -3,7 +3,6 @@
 #include <random>
 
 #include "app/FontAliases.h"
-#include "app/globals.h"
 #include "engine/device/Application.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/Device.h"
@@ -12,6 +11,7 @@
 #include "engine/device/UserDefault.h"
 #include "engine/plugins/PluginKit.h"
 #include "engine/runtime/Transition.h"
+#include "kit/globals.h"
 #include "services/PluginBridge.h"
 
 namespace qm::test {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/Screens.h"
-#include "app/globals.h"
 #include "engine/device/UserDefault.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "games/typing/Typing.h"
+#include "kit/globals.h"
 #include "support/GameTest.h"
 
 namespace qm::test {

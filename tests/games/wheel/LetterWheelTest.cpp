@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <set>
 
-#include "app/globals.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "games/wheel/WheelGameFixture.h"
 #include "games/wheel/WheelLevelComplete.h"
+#include "kit/globals.h"
 
 namespace qm {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "app/Screens.h"
 #include "app/StoreSeeding.h"
-#include "app/globals.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Plist.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/UserDefault.h"
 #include "engine/runtime/Director.h"
+#include "kit/globals.h"
 
 namespace qm::test {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/LevelSceneWordConnect.h"
-#include "app/globals.h"
 #include "engine/device/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "games/wheel/WheelGameFixture.h"
+#include "kit/globals.h"
 
 namespace qm {
 namespace {

@@ -2,12 +2,12 @@
 // the shop, the spin wheel, the typing game and the rate-us popup.
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "engine/device/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "games/wheel/WheelGameFixture.h"
 #include "games/wheel/WheelLevelComplete.h"
+#include "kit/globals.h"
 
 namespace qm {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "app/LevelSceneWordConnect.h"
 #include "app/SubLevelSceneWordConnect.h"
-#include "app/globals.h"
 #include "engine/device/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -11,6 +10,7 @@
 #include "engine/runtime/ScreenRegistry.h"
 #include "games/wheel/WheelGameFixture.h"
 #include "games/wheel/WheelLevelComplete.h"
+#include "kit/globals.h"
 
 namespace qm {
 namespace {

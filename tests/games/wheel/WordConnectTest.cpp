@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "engine/device/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -14,6 +13,7 @@
 #include "games/wheel/FreeCoinsPopup.h"
 #include "games/wheel/WheelGameFixture.h"
 #include "games/wheel/WheelLevelComplete.h"
+#include "kit/globals.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
-#include "app/PhoneSqueeze.h"
+#include "kit/PhoneSqueeze.h"
 
-#include "app/globals.h"
 #include "engine/nodes/Node.h"
+#include "kit/globals.h"
 
 namespace qm {
 

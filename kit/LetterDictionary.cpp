@@ -1,4 +1,4 @@
-#include "app/LetterDictionary.h"
+#include "kit/LetterDictionary.h"
 
 #include <algorithm>
 #include <cassert>

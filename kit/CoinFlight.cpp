@@ -1,4 +1,4 @@
-#include "app/CoinFlight.h"
+#include "kit/CoinFlight.h"
 
 #include <vector>
 

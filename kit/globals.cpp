@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "kit/globals.h"
 
 #include "engine/base/VariableRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "app/ScreenLinks.h"
+#include "kit/ScreenLinks.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "app/ContentFile.h"
+#include "kit/ContentFile.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Plist.h"

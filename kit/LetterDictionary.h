@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ContentFile.h"
+#include "kit/ContentFile.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "app/StretchToWindow.h"
+#include "kit/StretchToWindow.h"
 
 #include "engine/nodes/Node.h"
 #include "engine/runtime/Director.h"

@@ -1,10 +1,10 @@
-#include "app/ButtonPress.h"
+#include "kit/ButtonPress.h"
 
-#include "app/globals.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/nodes/Node.h"
+#include "kit/globals.h"
 
 namespace qm {
 

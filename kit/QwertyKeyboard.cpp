@@ -1,4 +1,4 @@
-#include "app/QwertyKeyboard.h"
+#include "kit/QwertyKeyboard.h"
 
 #include <cassert>
 #include <utility>

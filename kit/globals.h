@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/LetterDictionary.h"
 #include "engine/base/Geometry.h"
+#include "kit/LetterDictionary.h"
 
 namespace qe {
 class Layer;

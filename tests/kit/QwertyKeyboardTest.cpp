@@ -1,4 +1,4 @@
-#include "app/QwertyKeyboard.h"
+#include "kit/QwertyKeyboard.h"
 
 #include "engine/nodes/Sprite.h"
 #include "support/GameTest.h"

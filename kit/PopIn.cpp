@@ -1,4 +1,4 @@
-#include "app/PopIn.h"
+#include "kit/PopIn.h"
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Node.h"

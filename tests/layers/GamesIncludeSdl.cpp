@@ -1,0 +1,2 @@
+// Must not compile: only platform/ talks to SDL.
+#include <SDL2/SDL.h>

@@ -1,0 +1,2 @@
+// Must not compile: the kit serves the games and never reaches into one.
+#include "games/wheel/AnswerBoard.h"
