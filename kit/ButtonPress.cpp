@@ -1,5 +1,7 @@
 #include "kit/ButtonPress.h"
 
+#include <vector>
+
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/device/AudioEngine.h"
@@ -16,16 +18,35 @@ PressDef defaultPressDef() {
     return {};
 }
 
+PressDef plainPulseDef() {
+    PressDef def;
+    def.busy = false;
+    return def;
+}
+
+void pulse(qe::Node* node, PressDef def) {
+    const qe::Vec2 rest = def.restScale.value_or(qe::Vec2(1, Scale_XY));
+    std::vector<qe::FiniteTimeAction*> steps;
+    if (def.busy) {
+        // NOTE: at once, not in the action's first frame: a video that starts in this
+        // frame pauses the game before that frame, and the button would stay armed.
+        node->setOpacity(kBusy);
+        steps.push_back(qe::FadeTo::create(0, kBusy));
+    }
+    steps.push_back(
+        qe::ScaleTo::create(def.stepSeconds, rest.x * def.squeeze, rest.y * def.squeeze));
+    steps.push_back(qe::ScaleTo::create(def.stepSeconds, rest.x, rest.y));
+    if (def.afterPress) steps.push_back(qe::CallFunc::create(def.afterPress));
+    if (def.busy) {
+        steps.push_back(qe::DelayTime::create(def.rearmDelay));
+        steps.push_back(qe::FadeTo::create(0, kArmed));
+    }
+    node->runAction(qe::Sequence::create(steps));
+}
+
 void playPress(qe::Node* button, PressDef def) {
-    qe::Vec2 rest = def.restScale.value_or(qe::Vec2(1, Scale_XY));
-    auto after = def.afterPress;
-    button->runAction(qe::Sequence::create(
-        qe::FadeTo::create(0, kBusy),
-        qe::ScaleTo::create(def.stepSeconds, rest.x * def.squeeze, rest.y * def.squeeze),
-        qe::ScaleTo::create(def.stepSeconds, rest.x, rest.y), qe::CallFunc::create([after] {
-            if (after) after();
-        }),
-        qe::DelayTime::create(def.rearmDelay), qe::FadeTo::create(0, kArmed)));
+    def.busy = true;
+    pulse(button, std::move(def));
 }
 
 void clickedSound() {

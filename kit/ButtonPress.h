@@ -17,18 +17,25 @@ inline constexpr uint8_t kBusy = 254;
 
 bool isArmed(const qe::Node* button);
 
-// The press every button plays: disarm at once, shrink to `squeeze` of the resting
-// scale and back (each step `stepSeconds`), run `afterPress`, wait `rearmDelay`, re-arm.
+// The press pulse: shrink to `squeeze` of the resting scale and back (each step
+// `stepSeconds`), then run `afterPress`. With `busy` the button is disarmed at once (in
+// the call itself, so a second tap in the same frame finds it busy), and re-armed
+// `rearmDelay` seconds after the pulse.
 struct PressDef {
     float squeeze = 0.9f;
     float stepSeconds = 0.2f;
+    bool busy = true;
     float rearmDelay = 1.0f;
     // The scale the button rests at; standard scale (1, Scale_XY) when unset.
     std::optional<qe::Vec2> restScale;
     std::function<void()> afterPress;
 };
 PressDef defaultPressDef();
+// A pulse that leaves the node's state alone (counters, the jar, a tapped letter).
+PressDef plainPulseDef();
 
+void pulse(qe::Node* node, PressDef def);
+// The press every button plays: pulse() with the busy flag on.
 void playPress(qe::Node* button, PressDef def = defaultPressDef());
 
 // "button_common.mp3", the click every button makes unless its screen names another.

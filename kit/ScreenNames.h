@@ -1,0 +1,21 @@
+#pragma once
+
+namespace qm::screen {
+
+// Every screen's name in the screen registry: its class name. Screens open one another
+// by these names through kit/ScreenLinks.h and kit/Overlay.h, never by their classes.
+inline constexpr const char* kSplace = "SplaceScreen";
+inline constexpr const char* kMain = "MainScreen";
+inline constexpr const char* kMoreApp = "MoreApp";
+inline constexpr const char* kRateUs = "RateUsPopup";
+inline constexpr const char* kInfo = "InfoClass";
+inline constexpr const char* kPause = "PauseGame";
+inline constexpr const char* kShop = "ShopScreen";
+inline constexpr const char* kSpin = "SpinView";
+inline constexpr const char* kTyping = "Typing";
+inline constexpr const char* kTypingGameOver = "LevelComplete";
+inline constexpr const char* kWordConnectEpisodes = "LevelSceneWordConnect";
+inline constexpr const char* kWordConnectLevels = "SubLevelSceneWordConnect";
+inline constexpr const char* kWordConnect = "WordConnect";
+
+}  // namespace qm::screen
