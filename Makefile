@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all bootstrap configure build play headless test check bench artgen art contact-sheet format clean
+.PHONY: all bootstrap configure build play headless test check bench artgen art contact-sheet format format-check clean
 
 all: build
 
@@ -46,6 +46,10 @@ contact-sheet: artgen
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# Fails, naming the files, when clang-format would change any C++ file of the tree.
+format-check: bootstrap
+	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan build-fuzz
