@@ -9,6 +9,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
+#include "kit/PhoneSqueeze.h"
 #include "kit/globals.h"
 
 namespace qm {
@@ -44,10 +45,6 @@ constexpr float kAgainPeak = 1.1f;
 constexpr float kAgainGrowSeconds = 0.3f;
 constexpr float kAgainShrinkSeconds = 0.2f;
 constexpr int kAgainPulses = 2;
-
-qe::ScaleTo* scaleToStandard(float seconds, float factor = 1) {
-    return qe::ScaleTo::create(seconds, factor, factor * Scale_XY);
-}
 
 const RowLayout& rowLayout(int answers) {
     for (const RowLayout& layout : kRowLayouts)

@@ -14,7 +14,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "kit/ButtonPress.h"
-#include "kit/globals.h"
+#include "kit/PhoneSqueeze.h"
 
 namespace qm {
 
@@ -62,17 +62,18 @@ constexpr const char* kShuffleImage = "shuffle_button.png";
 constexpr qe::Color4F kSegmentColour{1, 1, 1, 1};
 
 constexpr float kRadiansToClockwiseDegrees = -57.29578f;
-constexpr float kChosenSqueeze = 0.9f;
+// A chosen letter (or one backed up to) pulses slower than a button.
 constexpr float kChosenStepSeconds = 0.3f;
 // The band vanishes while it jumps to the newly chosen letter.
 constexpr float kBandJumpSeconds = 0.2f;
-constexpr float kShuffleSqueeze = 0.9f;
-constexpr float kShufflePressSeconds = 0.2f;
+// After its pulse the shuffle button plays its sound, and takes no tap for a second more.
 constexpr float kShuffleSoundDelay = 0.3f;
 constexpr float kShuffleBusySeconds = 1.0f;
 
-qe::Vec2 standardScale() {
-    return {1, Scale_XY};
+PressDef chosenPulseDef() {
+    PressDef def = plainPulseDef();
+    def.stepSeconds = kChosenStepSeconds;
+    return def;
 }
 
 std::string previewBoxImage(int chosen) {
@@ -232,7 +233,7 @@ void LetterWheel::choose(int i) {
     qe::AudioEngine::playEffect("button_tap.mp3");
     letter->setOpacity(kBusy);
     previewBox_->setVisible(true);
-    pulse(letter);
+    pulse(letter, chosenPulseDef());
     if (prevLetter_ == -1) {
         prevLetter_ = i;
         selectionPath_[0] = i;
@@ -273,7 +274,7 @@ bool LetterWheel::backUp(qe::Vec2 point) {
     curLetter_ = before;
     segments_[static_cast<size_t>(segmentCount_ - 1)]->clear();
     letters_[static_cast<size_t>(last)]->setOpacity(kArmed);
-    pulse(letter);
+    pulse(letter, chosenPulseDef());
     jumpBandTo(before);
     typedWord_.pop_back();
     refreshPreview();
@@ -307,12 +308,10 @@ bool LetterWheel::hitsShuffle(qe::Vec2 point) const {
 }
 
 void LetterWheel::shuffle() {
-    const qe::Vec2 rest = standardScale();
+    const PressDef press = plainPulseDef();
+    pulse(shuffle_, press);
     shuffle_->runAction(qe::Sequence::create(
-        qe::ScaleTo::create(kShufflePressSeconds, rest.x * kShuffleSqueeze,
-                            rest.y * kShuffleSqueeze),
-        qe::ScaleTo::create(kShufflePressSeconds, rest.x, rest.y),
-        qe::DelayTime::create(kShuffleSoundDelay),
+        qe::DelayTime::create(2 * press.stepSeconds + kShuffleSoundDelay),
         qe::CallFunc::create([] { qe::AudioEngine::playEffect("swing1.mp3"); }),
         qe::DelayTime::create(kShuffleBusySeconds)));
     typedWord_.clear();
@@ -339,13 +338,6 @@ void LetterWheel::jumpBandTo(int letter) {
     band_->setVisible(false);
     band_->runAction(
         qe::Sequence::create(qe::DelayTime::create(kBandJumpSeconds), qe::Show::create()));
-}
-
-void LetterWheel::pulse(qe::Node* letter) const {
-    const qe::Vec2 rest = standardScale();
-    letter->runAction(qe::Sequence::create(
-        qe::ScaleTo::create(kChosenStepSeconds, rest.x * kChosenSqueeze, rest.y * kChosenSqueeze),
-        qe::ScaleTo::create(kChosenStepSeconds, rest.x, rest.y)));
 }
 
 }  // namespace qm

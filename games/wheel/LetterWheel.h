@@ -100,7 +100,6 @@ class LetterWheel {
     bool backUp(qe::Vec2 point);
     void refreshPreview();
     void jumpBandTo(int letter);
-    void pulse(qe::Node* letter) const;
 
     LetterWheelDef def_;
     std::string option_;

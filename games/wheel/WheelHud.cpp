@@ -3,9 +3,9 @@
 #include <iterator>
 
 #include "engine/actions/IntervalActions.h"
-#include "engine/device/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "kit/Wallet.h"
 #include "kit/globals.h"
 
 namespace qm {
@@ -118,8 +118,7 @@ void WheelHud::build(qe::Node* layer, const WheelHudDef& def) {
 }
 
 void WheelHud::refreshCoins() const {
-    coinLabel_->setString(
-        std::to_string(qe::UserDefault::getInstance().getIntegerForKey("globleCoin")));
+    wallet::show(coinLabel_);
 }
 
 }  // namespace qm

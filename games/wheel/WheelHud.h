@@ -51,7 +51,7 @@ inline constexpr qe::Vec2 kTypingOut{700, 352};
 
 class WheelHud {
   public:
-    // Adds every part to `layer`; the coin counter shows "globleCoin".
+    // Adds every part to `layer`; the coin counter shows the player's coins.
     void build(qe::Node* layer, const WheelHudDef& def);
 
     // nullptr for the jar when built without it.
@@ -59,7 +59,7 @@ class WheelHud {
     qe::Label* coinLabel() const { return coinLabel_; }
     qe::Label* levelLabel() const { return levelLabel_; }
     qe::Label* title() const { return title_; }
-    // Shows the balance stored in "globleCoin".
+    // Shows the wallet's balance.
     void refreshCoins() const;
 
   private:

@@ -2,33 +2,24 @@
 
 #include <cassert>
 #include <cmath>
-#include <string>
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Sprite.h"
 #include "games/wheel/WheelHud.h"
 #include "kit/ButtonPress.h"
-#include "kit/ScreenLinks.h"
-#include "kit/globals.h"
+#include "kit/Overlay.h"
+#include "kit/ScreenNames.h"
 
 namespace qm {
 
 namespace {
 
-constexpr const char* kSpinScreen = "SpinView";
-constexpr const char* kTypingScreen = "Typing";
 constexpr const char* kSpinBackKey = "spinShortcutBack";
 constexpr const char* kTypingBackKey = "typingShortcutBack";
 constexpr float kSpinSlideInSeconds = 0.5f;
-constexpr float kPressSqueeze = 0.9f;
-constexpr float kPressStepSeconds = 0.2f;
 constexpr float kSpinRearmSeconds = 1.0f;
 constexpr float kTypingPushDelay = 0.3f;
-
-qe::ScaleTo* scaleToStandard(float seconds, float factor = 1) {
-    return qe::ScaleTo::create(seconds, factor, factor * Scale_XY);
-}
 
 bool isStill(const qe::Node* node) {
     return node->getNumberOfRunningActions() == 0;
@@ -87,32 +78,39 @@ bool WheelShortcuts::press(qe::Vec2 point) {
 }
 
 void WheelShortcuts::takeSpin() {
-    isPushScene = 1;
-    def_.waitForOverlay();
+    holdOverlay(screen::kSpin);
+    def_.waitForOverlay(screen::kSpin);
     clickedSound();
     def_.layer->unschedule(kSpinBackKey);
-    def_.spin->runAction(qe::Sequence::create(
-        qe::FadeTo::create(0, kBusy), scaleToStandard(kPressStepSeconds, kPressSqueeze),
-        scaleToStandard(kPressStepSeconds), qe::MoveTo::create(kSlideSeconds, kSpinPark),
-        qe::CallFunc::create([this] {
-            if (!layerScreen(kSpinScreen, kSpinSlideInSeconds)) isPushScene = 0;
-            wrongStreak_ = 0;
-        }),
-        qe::DelayTime::create(kSpinRearmSeconds), qe::FadeTo::create(0, kArmed)));
+    // After its press the icon slides home, then the wheel slides in; the icon stays busy
+    // until a second after that.
+    PressDef press = defaultPressDef();
+    press.rearmDelay = kSlideSeconds + kSpinRearmSeconds;
+    playPress(def_.spin, press);
+    auto slideIn = [this] {
+        OverlayDef spin;
+        spin.way = OverlayWay::Layer;
+        spin.slideSeconds = kSpinSlideInSeconds;
+        openOverlay(screen::kSpin, std::move(spin));
+        wrongStreak_ = 0;
+    };
+    def_.spin->runAction(qe::Sequence::create(qe::DelayTime::create(2 * press.stepSeconds),
+                                              qe::MoveTo::create(kSlideSeconds, kSpinPark),
+                                              qe::CallFunc::create(slideIn)));
 }
 
 void WheelShortcuts::takeTyping() {
     clickedSound();
-    isTyping = true;
-    def_.waitForTyping();
+    holdOverlay(screen::kTyping);
+    def_.waitForOverlay(screen::kTyping);
     wrongStreak_ = 0;
     def_.layer->unschedule(kTypingBackKey);
+    const PressDef press = plainPulseDef();
+    pulse(def_.typing, press);
     def_.typing->runAction(qe::Sequence::create(
-        scaleToStandard(kPressStepSeconds, kPressSqueeze), scaleToStandard(kPressStepSeconds),
+        qe::DelayTime::create(2 * press.stepSeconds),
         qe::MoveTo::create(kSlideSeconds, kTypingPark), qe::DelayTime::create(kTypingPushDelay),
-        qe::CallFunc::create([] {
-            if (!pushScreen(kTypingScreen)) isTyping = false;
-        })));
+        qe::CallFunc::create([] { openOverlay(screen::kTyping, defaultOverlayDef()); })));
 }
 
 }  // namespace qm

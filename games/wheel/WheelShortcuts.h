@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/base/Geometry.h"
 
@@ -28,10 +29,9 @@ class WheelShortcuts {
         qe::Node* layer = nullptr;  // the screen; the offers' timers run on it
         qe::Sprite* spin = nullptr;
         qe::Sprite* typing = nullptr;
-        // The screen waits for the overlay to close (isPushScene), for the typing game to
-        // end (isTyping), then refreshes its coins.
-        std::function<void()> waitForOverlay;
-        std::function<void()> waitForTyping;
+        // The screen's poll for the overlay of that name (the spin wheel, the typing game),
+        // which refreshes its coins once the overlay has gone.
+        std::function<void(const std::string& name)> waitForOverlay;
     };
     void init(Def def);
 
