@@ -1,27 +1,24 @@
 #include "app/SubLevelSceneWordConnect.h"
 
 #include <cstdio>
-#include <iterator>
 #include <string>
 
 #include "app/LevelSceneWordConnect.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
-#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
-#include "engine/runtime/Transition.h"
 #include "games/wheel/WordConnect.h"
 #include "games/wheel/WordConnectLevels.h"
 #include "kit/ButtonPress.h"
+#include "kit/PhoneSqueeze.h"
+#include "kit/ScreenLinks.h"
+#include "kit/ScreenNames.h"
 #include "kit/globals.h"
 
 namespace qm {
 
 namespace {
 
-constexpr const char* kFont = "calibrib.ttf";
 constexpr float kFadeSeconds = 1.0f;
 constexpr qe::Vec2 kCentre{384, 512};
 constexpr const char* kBackground = "level_bg.png";
@@ -32,22 +29,15 @@ constexpr const char* kBackImage = "back_button.png";
 constexpr qe::Vec2 kBackPosition{50, 950};
 constexpr int kTopZ = 100;
 
-// Three columns 240 apart from x = 144, four rows.
+// Three columns 240 apart from x = 144, four rows 190 apart from y = 800 (to 230).
 constexpr int kColumns = 3;
-constexpr float kFirstColumnX = 144;
-constexpr float kColumnSpacing = 240;
-constexpr float kRowY[] = {800, 610, 420, 230};
-static_assert(std::size(kRowY) * kColumns == SubLevelSceneWordConnect::kLevels);
-constexpr const char* kPlayableImage = "level_btn.png";
-constexpr const char* kLockedImage = "level_lock_btn.png";
-constexpr float kButtonScale = 1.3f;
-constexpr float kNumberSize = 70;
-constexpr qe::Vec2 kNumberNudge{-3, -2};  // from the button's centre
-constexpr qe::Color3B kPlayableColour{255, 255, 0};
-constexpr qe::Color3B kLockedColour{128, 128, 128};
+static_assert(SubLevelSceneWordConnect::kLevels % kColumns == 0);
+constexpr qe::Vec2 kFirstTile{144, 800};
+constexpr qe::Vec2 kTileSpacing{240, -190};
+// Times the standard scale.
+constexpr float kTileScale = 1.3f;
 
-constexpr float kBackSqueeze = 0.9f;
-constexpr float kBackStepSeconds = 0.2f;
+// The chosen tile grows by a tenth, settles faster and stays busy until the level starts.
 constexpr float kChosenGrow = 1.1f;
 constexpr float kChosenGrowSeconds = 0.2f;
 constexpr float kChosenSettleSeconds = 0.1f;
@@ -89,25 +79,24 @@ bool SubLevelSceneWordConnect::init() {
     addSprite(this, title, kFramePosition, kTopZ);
     back_ = addSprite(this, kBackImage, kBackPosition, kTopZ);
 
-    levelsDone_ = LevelSceneWordConnect::levelsDone(whichLevel);
-    for (int j = 0; j < kLevels; ++j) {
-        const bool playable = isPlayable(j);
-        qe::Sprite* button =
-            addSprite(this, playable ? kPlayableImage : kLockedImage,
-                      {kFirstColumnX + kColumnSpacing * static_cast<float>(j % kColumns),
-                       kRowY[j / kColumns]});
-        button->setScale(kButtonScale, kButtonScale * Scale_XY);
-        qe::Label* number = qe::Label::createWithTTF(std::to_string(j + 1), kFont, kNumberSize);
-        number->setColor(playable ? kPlayableColour : kLockedColour);
-        const qe::Size size = button->getContentSize();
-        number->setPosition(size.width / 2 + kNumberNudge.x, size.height / 2 + kNumberNudge.y);
-        button->addChild(number);
-        levels_[static_cast<size_t>(j)] = button;
-    }
+    LevelGridDef grid = defaultLevelGridDef();
+    grid.tiles = kLevels;
+    grid.columns = kColumns;
+    grid.firstTile = kFirstTile;
+    grid.spacing = kTileSpacing;
+    grid.faceScale = standardScale() * kTileScale;
+    grid.progress = [] { return LevelSceneWordConnect::levelsDone(whichLevel); };
+    grid.onTap = [this](int level) { chooseLevel(level); };
+    grid.chosenPulse.squeeze = kChosenGrow;
+    grid.chosenPulse.stepSeconds = kChosenGrowSeconds;
+    grid.chosenPulse.backSeconds = kChosenSettleSeconds;
+    grid.chosenPulse.holdSeconds = kChosenRestSeconds;
+    grid_ = LevelGrid::create(std::move(grid));
+    addChild(grid_);
 
     qe::EventListenerTouchOneByOne touch;
     touch.onTouchBegan = [this](qe::Touch* t) {
-        onTouchDown(convertToNodeSpace(t->getLocation()));
+        onTouchDown(t->getLocation());
         return true;
     };
     touch.onTouchMoved = [this](qe::Touch* t) { location = convertToNodeSpace(t->getLocation()); };
@@ -122,38 +111,31 @@ void SubLevelSceneWordConnect::onEnter() {
     setTouchSystem(true);
 }
 
-void SubLevelSceneWordConnect::onTouchDown(qe::Vec2 point) {
+void SubLevelSceneWordConnect::onTouchDown(qe::Vec2 worldPoint) {
+    const qe::Vec2 point = convertToNodeSpace(worldPoint);
     location = point;
     if (leaving_) return;
     if (back_->getBoundingBox().containsPoint(point) && back_->getNumberOfRunningActions() == 0) {
         leaving_ = true;
         clickedSound();
-        back_->runAction(
-            qe::Sequence::create(qe::ScaleTo::create(kBackStepSeconds, kBackSqueeze),
-                                 qe::ScaleTo::create(kBackStepSeconds, 1),
-                                 qe::CallFunc::create([this] { backToEpisodes(true); })));
+        PressDef press = plainPulseDef();
+        press.restScale = qe::Vec2(1, 1);  // the back button is not squeezed
+        press.afterPress = [this] { backToEpisodes(true); };
+        pulse(back_, std::move(press));
         return;
     }
-    for (int j = 0; j < kLevels; ++j) {
-        qe::Sprite* button = levels_[static_cast<size_t>(j)];
-        if (!isPlayable(j) || !button->getBoundingBox().containsPoint(point) ||
-            button->getNumberOfRunningActions() != 0) {
-            continue;
-        }
-        // A level the file lacks (or that fails its checks) stays on the grid, untappable.
-        if (!loadWordConnectLevel(whichLevel, j).ok()) return;
-        leaving_ = true;
-        clickedSound();
-        whichSubLevel = j;
-        const float sx = button->getScaleX(), sy = button->getScaleY();
-        button->runAction(qe::Sequence::create(
-            qe::ScaleTo::create(kChosenGrowSeconds, sx * kChosenGrow, sy * kChosenGrow),
-            qe::ScaleTo::create(kChosenSettleSeconds, sx, sy),
-            qe::DelayTime::create(kChosenRestSeconds)));
-        setTouchSystem(false);
-        scheduleOnce([this](float) { playLvl(); }, kLeaveDelay, "playLvl");
-        return;
-    }
+    grid_->tapAt(worldPoint);
+}
+
+void SubLevelSceneWordConnect::chooseLevel(int level) {
+    // A level the file lacks (or that fails its checks) stays on the grid, untappable.
+    if (!loadWordConnectLevel(whichLevel, level).ok()) return;
+    leaving_ = true;
+    clickedSound();
+    whichSubLevel = level;
+    grid_->pulseChosen(level);
+    setTouchSystem(false);
+    scheduleOnce([this](float) { playLvl(); }, kLeaveDelay, "playLvl");
 }
 
 void SubLevelSceneWordConnect::playLvl() {
@@ -173,9 +155,12 @@ void SubLevelSceneWordConnect::onBackKey() {
 }
 
 void SubLevelSceneWordConnect::backToEpisodes(bool fade) {
-    qe::Scene* episodes = LevelSceneWordConnect::createScene();
-    qe::Director::getInstance().replaceScene(
-        fade ? qe::TransitionFade::create(kFadeSeconds, episodes) : episodes);
+    // The episode list's own way in fades, as this button's does.
+    if (fade) {
+        openScreen(screen::kWordConnectEpisodes);
+        return;
+    }
+    qe::Director::getInstance().replaceScene(LevelSceneWordConnect::createScene());
 }
 
 void SubLevelSceneWordConnect::keyPadEnable() {
@@ -189,7 +174,7 @@ void SubLevelSceneWordConnect::clickedSound() {
 void registerSubLevelSceneWordConnect() {
     qe::ScreenEntry entry;
     entry.open = qe::replaceWith(&SubLevelSceneWordConnect::createScene, kFadeSeconds);
-    qe::ScreenRegistry::getInstance().add("SubLevelSceneWordConnect", std::move(entry));
+    qe::ScreenRegistry::getInstance().add(screen::kWordConnectLevels, std::move(entry));
 }
 
 }  // namespace qm

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "engine/nodes/Scene.h"
+#include "kit/LevelGrid.h"
 
 namespace qe {
 class Sprite;
@@ -32,19 +31,19 @@ class SubLevelSceneWordConnect : public qe::Layer {
     void keyPadEnable();
     static void clickedSound();
 
-    qe::Sprite* levelButton(int level) const { return levels_[static_cast<size_t>(level)]; }
-    bool isPlayable(int level) const { return level <= levelsDone_; }
+    qe::Sprite* levelButton(int level) const { return grid_->face(level); }
+    bool isPlayable(int level) const { return grid_->isOpen(level); }
     qe::Sprite* backButton() const { return back_; }
 
   private:
-    void onTouchDown(qe::Vec2 point);
+    void onTouchDown(qe::Vec2 worldPoint);
+    void chooseLevel(int level);
     void onBackKey();
     void backToEpisodes(bool fade);
 
-    std::array<qe::Sprite*, kLevels> levels_{};
+    LevelGrid* grid_ = nullptr;
     qe::Sprite* back_ = nullptr;
     qe::KeyListenerPtr keys_;
-    int levelsDone_ = 0;
     // A way out has been chosen; further choices wait for the scene to go.
     bool leaving_ = false;
 };

@@ -35,8 +35,9 @@ void pulse(qe::Node* node, PressDef def) {
     }
     steps.push_back(
         qe::ScaleTo::create(def.stepSeconds, rest.x * def.squeeze, rest.y * def.squeeze));
-    steps.push_back(qe::ScaleTo::create(def.stepSeconds, rest.x, rest.y));
+    steps.push_back(qe::ScaleTo::create(def.backSeconds.value_or(def.stepSeconds), rest.x, rest.y));
     if (def.afterPress) steps.push_back(qe::CallFunc::create(def.afterPress));
+    if (def.holdSeconds > 0) steps.push_back(qe::DelayTime::create(def.holdSeconds));
     if (def.busy) {
         steps.push_back(qe::DelayTime::create(def.rearmDelay));
         steps.push_back(qe::FadeTo::create(0, kArmed));
