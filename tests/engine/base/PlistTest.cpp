@@ -74,6 +74,7 @@ struct ReadCase {
 
 // How a case shows beside its name in test lists and failure messages; the default would
 // print the case's bytes, pointers included, so the lists would change from run to run.
+// NOLINTNEXTLINE(readability-identifier-naming): the name GoogleTest looks for.
 void PrintTo(const ReadCase& c, std::ostream* out) {
     if (c.expected)
         *out << "a value";
