@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "engine/actions/Action.h"
+#include "engine/nodes/DrawOrder.h"
 #include "engine/runtime/Director.h"
 
 namespace qe {
@@ -338,16 +339,9 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld, uint8_t p
     AffineTransform world = parentToWorld * getNodeToParentTransform();
     uint8_t shown = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     uint8_t toChildren = cascadeOpacity_ ? shown : 255;
-    if (children_.empty()) {
-        draw(list, world, shown);
-        return;
-    }
-    auto sorted = sortedChildren();
-    size_t i = 0;
-    for (; i < sorted.size() && sorted[i]->localZOrder_ < 0; ++i)
-        sorted[i]->visit(list, world, toChildren);
-    draw(list, world, shown);
-    for (; i < sorted.size(); ++i) sorted[i]->visit(list, world, toChildren);
+    visitInDrawOrder(
+        *this, [&](Node* child) { child->visit(list, world, toChildren); },
+        [&] { draw(list, world, shown); });
 }
 
 std::string Node::getTypeName() const {

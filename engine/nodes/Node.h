@@ -143,7 +143,8 @@ class Node : public Ref {
 
     // A short type name for tools ("Sprite", "Label", "ui::Button", or a screen class).
     std::string getTypeName() const;
-    // Children in draw order (z, then arrival).
+    // Children sorted by local z, then order of arrival (see DrawOrder.h for where the
+    // node itself goes among them).
     std::vector<Node*> sortedChildren() const;
 
     Node();
@@ -157,7 +158,7 @@ class Node : public Ref {
     void detachChild(Node* child, size_t index, bool cleanup);
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    std::vector<Node*> children_;  // in order of arrival, which DrawOrder.h relies on
     Vec2 position_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;

@@ -3,23 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/nodes/DrawOrder.h"
 #include "engine/nodes/Scene.h"
 #include "engine/runtime/Director.h"
 
 namespace qe {
-namespace {
-
-// Visit order of every node under `root` (parents before children, as drawn).
-void collectDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) {
-    auto children = node->sortedChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        collectDrawOrder(children[i], order);
-    order.emplace(node, order.size());
-    for (; i < children.size(); ++i) collectDrawOrder(children[i], order);
-}
-
-}  // namespace
 
 TouchListenerPtr EventDispatcher::addTouchListener(TouchListenerPtr listener, Node* node) {
     registered_.insert(listener.get());
@@ -81,7 +69,8 @@ bool EventDispatcher::active(const Node* node) const {
 template <class Entry>
 std::vector<Entry> EventDispatcher::inDispatchOrder(const std::vector<Entry>& entries) const {
     std::unordered_map<const Node*, size_t> order;
-    if (Scene* scene = Director::getInstance().getRunningScene()) collectDrawOrder(scene, order);
+    if (Scene* scene = Director::getInstance().getRunningScene())
+        forEachInDrawOrder(scene, [&](const Node* n) { order.emplace(n, order.size()); });
     std::vector<std::pair<size_t, Entry>> ranked;
     for (const auto& e : entries) {
         auto it = order.find(e.node);

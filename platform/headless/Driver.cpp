@@ -129,10 +129,8 @@ bool Driver::execute(const Command& c, std::ostream& out, std::string& error) {
     auto point = [&](size_t i) { return qe::Vec2(c.numbers[2 * i], c.numbers[2 * i + 1]); };
     switch (c.kind) {
         case Kind::Wait:
-            frames(static_cast<int>(std::lround(c.numbers[0] * 60)));
-            return true;
         case Kind::Frames:
-            frames(static_cast<int>(c.numbers[0]));
+            frames(c.frameCount);
             return true;
         case Kind::Tap:
             input.touchBegan(point(0));

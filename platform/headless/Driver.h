@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/headless/Script.h"
+
 namespace qe {
 class OffscreenRenderer;
 class SimulatedKit;
@@ -14,20 +16,18 @@ class VideoOverlay;
 
 namespace qm::headless {
 
-struct Command;
-
 struct DriverOptions {
     std::string assetRoot;         // empty: the bundled assets
     std::string storePath;         // empty: a fresh temporary store, removed at exit
     std::optional<uint64_t> seed;  // replaces both random sources
 };
 
-// Runs a script of commands (one per line) against the real game at 60 frames per
-// simulated second; `dump` writes one JSON line to `out`. Rendering happens only for
+// Runs a script of commands (one per line) against the real game at kFramesPerSecond
+// frames per simulated second; `dump` writes one JSON line to `out`. Rendering happens only for
 // `shot`. A bad line stops the run: its line number and the reason go to `err`.
 class Driver {
   public:
-    static constexpr float kFrameSeconds = 1.0f / 60;
+    static constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
     static constexpr int kBadScript = 2;
     static constexpr int kCannotStart = 1;
 

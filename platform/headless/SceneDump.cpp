@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/nodes/DrawOrder.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
@@ -20,15 +21,13 @@ struct NodeWriter {
 
     std::vector<std::pair<const Node*, bool>> order;  // draw order, with effective visibility
 
-    void collect(const Node* node, bool parentVisible) {
-        auto children = node->sortedChildren();
-        size_t i = 0;
-        bool visible = parentVisible && node->isVisible();
-        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-            collect(children[i], visible);
-        ids[node] = static_cast<int>(order.size()) + 1;
-        order.emplace_back(node, visible);
-        for (; i < children.size(); ++i) collect(children[i], visible);
+    // A dumped scene is a root (a transition holds its scenes without parenting them),
+    // so effective visibility is the node's own and its ancestors' within the dump.
+    void collect(Node* root) {
+        forEachInDrawOrder(root, [&](const Node* node) {
+            ids[node] = static_cast<int>(order.size()) + 1;
+            order.emplace_back(node, node->isEffectivelyVisible());
+        });
     }
 
     void writeAll() {
@@ -87,7 +86,7 @@ void writeNodes(JsonWriter& json) {
         scene = transition->getInScene();
     if (scene) {
         NodeWriter writer{json, {}};
-        writer.collect(scene, true);
+        writer.collect(scene);
         writer.writeAll();
     }
     json.endArray();

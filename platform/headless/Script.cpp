@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace qm::headless {
@@ -36,6 +37,10 @@ constexpr CommandWord kCommands[] = {
     {"shot", Kind::Shot},
     {"quit", Kind::Quit},
 };
+
+// The driver counts frames in an int: a longer run would wrap around to no frames at all.
+constexpr int kMaxFrames = std::numeric_limits<int>::max();
+constexpr int kMaxWaitSeconds = kMaxFrames / kFramesPerSecond;
 
 bool parseNumber(const std::string& s, float& out) {
     if (s.empty()) return false;
@@ -79,16 +84,27 @@ ParseResult parseLine(const std::string& text, int lineNumber) {
     };
 
     switch (c.kind) {
-        case Kind::Wait:
+        case Kind::Wait: {
             if (auto e = expectArgs(1, "wait SECONDS")) return *e;
             if (!numbers(1) || c.numbers[0] < 0)
                 return fail("wait needs a non-negative number of seconds");
+            const double frames = std::round(c.numbers[0] * kFramesPerSecond);
+            if (frames > kMaxFrames)
+                return fail("wait needs at most " + std::to_string(kMaxWaitSeconds) + " seconds");
+            c.frameCount = static_cast<int>(frames);
             break;
-        case Kind::Frames:
+        }
+        case Kind::Frames: {
             if (auto e = expectArgs(1, "frames N")) return *e;
             if (!numbers(1) || c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0]))
                 return fail("frames needs a whole non-negative number");
+            // Read again as a double: a float is not exact past 2^24 frames.
+            const double frames = std::strtod(words[1].c_str(), nullptr);
+            if (frames > kMaxFrames)
+                return fail("frames needs at most " + std::to_string(kMaxFrames));
+            c.frameCount = static_cast<int>(frames);
             break;
+        }
         case Kind::Tap:
         case Kind::Down:
         case Kind::Move:

@@ -6,6 +6,9 @@
 
 namespace qm::headless {
 
+// Simulated frames per second: `wait` turns seconds into this many frames each.
+inline constexpr int kFramesPerSecond = 60;
+
 // One line of a driver script. Coordinates are in the 768 x 1024 view (y up).
 struct Command {
     enum class Kind {
@@ -33,6 +36,7 @@ struct Command {
     Kind kind;
     int line = 0;
     std::vector<float> numbers;  // wait seconds, frame count, points as x y pairs
+    int frameCount = 0;          // wait and frames: the frames to run
     std::string name;            // global, key, screen, file, ads outcome
     std::string value;           // set / store value
     bool flag = false;           // ads on|off

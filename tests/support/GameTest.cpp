@@ -9,23 +9,13 @@
 #include "engine/device/FileUtils.h"
 #include "engine/device/HostActivity.h"
 #include "engine/device/UserDefault.h"
+#include "engine/nodes/DrawOrder.h"
 #include "engine/plugins/PluginKit.h"
 #include "engine/runtime/Transition.h"
 #include "kit/globals.h"
 #include "services/PluginBridge.h"
 
 namespace qm::test {
-namespace {
-
-void collect(qe::Node* node, std::vector<qe::Node*>& out) {
-    auto children = node->sortedChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], out);
-    out.push_back(node);
-    for (; i < children.size(); ++i) collect(children[i], out);
-}
-
-}  // namespace
 
 void GameTest::SetUp() {
     EngineTest::SetUp();
@@ -64,12 +54,13 @@ void GameTest::TearDown() {
 }
 
 std::vector<qe::Node*> GameTest::findAll(const std::function<bool(qe::Node*)>& match) const {
-    std::vector<qe::Node*> all, out;
+    std::vector<qe::Node*> out;
     qe::Scene* scene = qe::Director::getInstance().getRunningScene();
     if (auto* t = dynamic_cast<qe::TransitionScene*>(scene)) scene = t->getInScene();
-    if (scene) collect(scene, all);
-    for (qe::Node* n : all)
-        if (match(n)) out.push_back(n);
+    if (scene)
+        qe::forEachInDrawOrder(scene, [&](qe::Node* n) {
+            if (match(n)) out.push_back(n);
+        });
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,16 @@ struct ReadCase {
     int line = 0;                   // else the error's line and part of its reason
     const char* reason = "";
 };
+
+// How a case shows beside its name in test lists and failure messages; the default would
+// print the case's bytes, pointers included, so the lists would change from run to run.
+// NOLINTNEXTLINE(readability-identifier-naming): the name GoogleTest looks for.
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    if (c.expected)
+        *out << "a value";
+    else
+        *out << "an error on line " << c.line;
+}
 
 ReadCase valid(const char* name, std::string xml, Value expected) {
     return {name, std::move(xml), std::move(expected)};

@@ -58,6 +58,8 @@ TEST(DriverTest, BadScriptsExitWithStatusTwoNamingTheLine) {
         {"dump\n\n# fine\nopen NoSuchScreen\n", "line 4: unknown screen \"NoSuchScreen\""},
         {"set noSuchGlobal 1\n", "line 1: unknown global \"noSuchGlobal\""},
         {"store globleCoin lots\n", "line 1: store needs"},
+        {"wait 1\nwait 40000000\n", "line 2: wait needs at most"},
+        {"frames 3000000000\ndump\n", "line 1: frames needs at most"},
     };
     for (const auto& c : cases) {
         HeadlessRun r = runHeadless(c.script);

@@ -13,10 +13,15 @@ TEST(ScriptTest, GoodLines) {
         Kind kind;
         std::vector<float> numbers;
         std::string name, value;
+        int frameCount = 0;
     };
     const Case cases[] = {
-        {"wait 1.5", Kind::Wait, {1.5f}, "", ""},
-        {"frames 3  # comment", Kind::Frames, {3}, "", ""},
+        {"wait 1.5", Kind::Wait, {1.5f}, "", "", 90},
+        {"wait 0.01", Kind::Wait, {0.01f}, "", "", 1},
+        {"frames 3  # comment", Kind::Frames, {3}, "", "", 3},
+        {"frames 2147483647", Kind::Frames, {2147483647.0f}, "", "", 2147483647},
+        // The longest wait the message allows; seconds are a float, so 35791392 of them.
+        {"wait 35791394", Kind::Wait, {35791394.0f}, "", "", 2147483520},
         {"tap 384 512", Kind::Tap, {384, 512}, "", ""},
         {"drag 1 2 3 4 5 6", Kind::Drag, {1, 2, 3, 4, 5, 6}, "", ""},
         {"ads next skip", Kind::AdsNext, {}, "skip", ""},
@@ -32,6 +37,7 @@ TEST(ScriptTest, GoodLines) {
         EXPECT_EQ(r.command->numbers, c.numbers) << c.line;
         EXPECT_EQ(r.command->name, c.name) << c.line;
         EXPECT_EQ(r.command->value, c.value) << c.line;
+        EXPECT_EQ(r.command->frameCount, c.frameCount) << c.line;
         EXPECT_EQ(r.command->line, 7);
     }
     EXPECT_TRUE(parseLine("ads on", 1).command->flag);
@@ -50,6 +56,15 @@ TEST(ScriptTest, BadLinesNameTheirLineAndReason) {
         {"wait", "usage: wait SECONDS"},
         {"wait -1", "non-negative"},
         {"frames 2.5", "whole"},
+        {"frames -3", "whole"},
+        {"wait nan", "non-negative"},
+        {"wait inf", "non-negative"},
+        // Counts the driver's int frame counter cannot hold.
+        {"wait 40000000", "wait needs at most 35791394 seconds"},
+        {"wait 1e37", "wait needs at most"},
+        {"frames 2147483648", "frames needs at most 2147483647"},
+        {"frames 3000000000", "frames needs at most"},
+        {"frames 1e38", "frames needs at most"},
         {"tap 10", "usage: tap|down|move|up X Y"},
         {"tap 10 abc", "numbers"},
         {"drag 1 2 3", "usage: drag"},

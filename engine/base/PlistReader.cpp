@@ -1,22 +1,16 @@
 #include "engine/base/Plist.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cassert>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <pugixml.hpp>
+#include <string>
 
-#include "engine/base/Log.h"
+#include "engine/base/Base64.h"
+#include "engine/base/WholeFile.h"
 
 namespace qe {
 namespace {
@@ -108,48 +102,6 @@ bool parseReal(std::string_view s, double& out) {
     if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && ec == std::errc() && end == s.data() + s.size();
-}
-
-int base64Digit(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-// Whitespace anywhere is skipped (writers wrap long data); padding is optional but,
-// when present, only at the end.
-bool decodeBase64(std::string_view s, Value::Data& out) {
-    out.reserve(s.size() / 4 * 3);
-    uint32_t bits = 0;
-    int count = 0;
-    int padding = 0;
-    for (char c : s) {
-        if (isXmlSpace(c)) continue;
-        if (c == '=') {
-            ++padding;
-            continue;
-        }
-        const int d = base64Digit(c);
-        if (d < 0 || padding > 0) return false;
-        bits = (bits << 6) | static_cast<uint32_t>(d);
-        if (++count == 4) {
-            out.push_back(static_cast<uint8_t>(bits >> 16));
-            out.push_back(static_cast<uint8_t>(bits >> 8));
-            out.push_back(static_cast<uint8_t>(bits));
-            bits = 0;
-            count = 0;
-        }
-    }
-    if (count == 1 || padding > 2 || (padding > 0 && count + padding != 4)) return false;
-    if (count == 2) out.push_back(static_cast<uint8_t>(bits >> 4));
-    if (count == 3) {
-        out.push_back(static_cast<uint8_t>(bits >> 10));
-        out.push_back(static_cast<uint8_t>(bits >> 2));
-    }
-    return true;
 }
 
 size_t contentEnd(std::string_view text) {
@@ -462,203 +414,6 @@ class Reader {
     }
 };
 
-// ---- writer
-
-constexpr std::string_view kHeader =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<plist version=\"1.0\">\n";
-constexpr std::string_view kFooter = "</plist>\n";
-
-// Base64 characters per line of a long <data> element.
-constexpr size_t kDataLineLength = 68;
-
-void appendEscaped(std::string& out, std::string_view s) {
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            // A raw CR would come back as LF after line-end normalisation.
-            case '\r':
-                out += "&#13;";
-                break;
-            default:
-                out += c;
-        }
-    }
-}
-
-void appendIndent(std::string& out, int depth) {
-    out.append(static_cast<size_t>(depth), '\t');
-}
-
-void appendElement(std::string& out, int depth, std::string_view tag, std::string_view text) {
-    appendIndent(out, depth);
-    out += '<';
-    out += tag;
-    out += '>';
-    appendEscaped(out, text);
-    out += "</";
-    out += tag;
-    out += ">\n";
-}
-
-std::string encodeBase64(const Value::Data& d) {
-    static constexpr char kDigits[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string s;
-    s.reserve((d.size() + 2) / 3 * 4);
-    for (size_t i = 0; i < d.size(); i += 3) {
-        const uint32_t b = uint32_t{d[i]} << 16 | (i + 1 < d.size() ? uint32_t{d[i + 1]} << 8 : 0) |
-                           (i + 2 < d.size() ? uint32_t{d[i + 2]} : 0);
-        s += kDigits[b >> 18 & 63];
-        s += kDigits[b >> 12 & 63];
-        s += i + 1 < d.size() ? kDigits[b >> 6 & 63] : '=';
-        s += i + 2 < d.size() ? kDigits[b & 63] : '=';
-    }
-    return s;
-}
-
-void appendData(std::string& out, int depth, const Value::Data& d) {
-    const std::string b64 = encodeBase64(d);
-    if (b64.size() <= kDataLineLength) {
-        appendElement(out, depth, "data", b64);
-        return;
-    }
-    appendIndent(out, depth);
-    out += "<data>\n";
-    for (size_t i = 0; i < b64.size(); i += kDataLineLength) {
-        appendIndent(out, depth);
-        out.append(b64, i, kDataLineLength);
-        out += '\n';
-    }
-    appendIndent(out, depth);
-    out += "</data>\n";
-}
-
-void appendValue(std::string& out, int depth, const Value& v) {
-    char buf[32];
-    switch (v.type()) {
-        case Value::Type::Null:
-            // Nothing a plist can hold; building such a Value is a mistake of the tool.
-            assert(!"writePlistString: a Null value cannot be written");
-            appendElement(out, depth, "string", "");
-            return;
-        case Value::Type::Bool:
-            appendIndent(out, depth);
-            out += v.asBool() ? "<true/>\n" : "<false/>\n";
-            return;
-        case Value::Type::Integer: {
-            const auto r = std::to_chars(buf, buf + sizeof buf, v.asInteger());
-            appendElement(out, depth, "integer", std::string_view(buf, r.ptr - buf));
-            return;
-        }
-        case Value::Type::Real: {
-            // Shortest text that reads back as the same double.
-            const auto r = std::to_chars(buf, buf + sizeof buf, v.asReal());
-            appendElement(out, depth, "real", std::string_view(buf, r.ptr - buf));
-            return;
-        }
-        case Value::Type::String:
-            appendElement(out, depth, "string", v.asString());
-            return;
-        case Value::Type::Data:
-            appendData(out, depth, v.asData());
-            return;
-        case Value::Type::Date:
-            appendElement(out, depth, "date", v.asDate().iso8601);
-            return;
-        case Value::Type::Array: {
-            const ValueVector& a = v.asArray();
-            appendIndent(out, depth);
-            if (a.empty()) {
-                out += "<array/>\n";
-                return;
-            }
-            out += "<array>\n";
-            for (const Value& item : a) appendValue(out, depth + 1, item);
-            appendIndent(out, depth);
-            out += "</array>\n";
-            return;
-        }
-        case Value::Type::Dictionary: {
-            const ValueMap& m = v.asDictionary();
-            appendIndent(out, depth);
-            if (m.empty()) {
-                out += "<dict/>\n";
-                return;
-            }
-            out += "<dict>\n";
-            for (const auto& [key, item] : m) {
-                appendElement(out, depth + 1, "key", key);
-                appendValue(out, depth + 1, item);
-            }
-            appendIndent(out, depth);
-            out += "</dict>\n";
-            return;
-        }
-    }
-}
-
-std::string errnoText() {
-    return std::strerror(errno);
-}
-
-// A file's bytes, read into a buffer that is not zero-filled first.
-struct FileBytes {
-    std::unique_ptr<char[]> data;
-    size_t size = 0;
-};
-
-bool readWholeFile(const std::string& path, FileBytes& out, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = "cannot open: " + errnoText();
-        return false;
-    }
-    struct stat st {};
-    // One byte more than the size, so the read that finds the end needs no growing.
-    size_t capacity =
-        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536;
-    out.data = std::make_unique_for_overwrite<char[]>(capacity);
-    out.size = 0;
-    for (;;) {
-        if (out.size == capacity) {
-            auto bigger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-            std::memcpy(bigger.get(), out.data.get(), out.size);
-            out.data = std::move(bigger);
-            capacity *= 2;
-        }
-        const ssize_t n = ::read(fd, out.data.get() + out.size, capacity - out.size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = "cannot read: " + errnoText();
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        out.size += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    return true;
-}
-
-bool writeAll(int fd, std::string_view s) {
-    while (!s.empty()) {
-        const ssize_t n = ::write(fd, s.data(), s.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        s.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string PlistError::message() const {
@@ -688,35 +443,6 @@ PlistResult readPlistFile(const std::string& path) {
                       return std::string_view(reread.data.get(), reread.size);
                   })
         .run();
-}
-
-std::string writePlistString(const Value& root) {
-    std::string out(kHeader);
-    appendValue(out, 0, root);
-    out += kFooter;
-    return out;
-}
-
-bool writePlistFile(const std::string& path, const Value& root) {
-    static std::atomic<unsigned> serial{0};
-    const std::string text = writePlistString(root);
-    const std::string temp =
-        path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(serial++);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        logError(path + ": cannot write: " + errnoText());
-        return false;
-    }
-    // Flushed before the rename, so a crash leaves the old file or the whole new one.
-    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    const std::string writeError = errnoText();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        logError(path + ": cannot write: " + (written ? errnoText() : writeError));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace qe
