@@ -6,6 +6,7 @@
 
 #include "engine/nodes/Scene.h"
 #include "kit/globals.h"
+#include "services/PluginBridge.h"
 #include "support/GameTest.h"
 
 namespace qm::test {
@@ -95,6 +96,24 @@ TEST_F(RewardedVideoTest, ASecondRequestWaitsUntilTheFirstVideoIsOver) {
         EXPECT_FALSE(isRewardedVideoBusy());
         EXPECT_FALSE(director().isPaused());
     }
+}
+
+// Once AdMob has put the video on screen, a failure for the placement is the reload for
+// next time finding nothing: the video plays on, and no second one is asked for until it
+// is dismissed (here without a poll, its popup closed).
+TEST_F(RewardedVideoTest, ANoFillForTheNextVideoDoesNotEndTheOneOnScreen) {
+    ASSERT_TRUE(ask(first));
+    frames(1);
+    ASSERT_TRUE(kit->isPresenting());
+    cancelRewardedVideo(first.node);
+    PluginBridge::instance()->adViewDidFailToReceiveAdWithError(PluginBridge::kAdMobRewarded,
+                                                                "no fill");
+    EXPECT_TRUE(isRewardedVideoBusy());
+    EXPECT_FALSE(ask(second));
+    advance(qe::SimulatedKit::kDefaultVideoSeconds);
+    EXPECT_FALSE(isRewardedVideoBusy());
+    EXPECT_TRUE(ask(second));
+    EXPECT_EQ(shows(), 2);
 }
 
 }  // namespace
