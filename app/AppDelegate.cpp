@@ -8,7 +8,8 @@
 #include "engine/device/UserDefault.h"
 #include "engine/plugins/PluginKit.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/ScreenRegistry.h"
+#include "kit/ScreenLinks.h"
+#include "kit/ScreenNames.h"
 #include "kit/globals.h"
 #include "services/PluginBridge.h"
 
@@ -59,12 +60,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     registerGlobals();
     registerScreens();
-    const qe::ScreenEntry* splash = qe::ScreenRegistry::getInstance().find("SplaceScreen");
-    if (!splash || !splash->open) {
+    if (!openScreen(screen::kSplace)) {
         qe::logError("the splash screen is not registered; nothing to show");
         return false;
     }
-    splash->open();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/runtime/ScreenRegistry.h"
 #include "kit/ButtonPress.h"
 #include "kit/PhoneSqueeze.h"
+#include "kit/ScreenNames.h"
 #include "kit/globals.h"
 
 namespace qm {
@@ -70,7 +71,7 @@ void InfoClass::close() {
 void registerInfoClass() {
     qe::ScreenEntry entry;
     entry.push = [] { qe::Director::getInstance().pushScene(InfoClass::createScene()); };
-    qe::ScreenRegistry::getInstance().add("InfoClass", std::move(entry));
+    qe::ScreenRegistry::getInstance().add(screen::kInfo, std::move(entry));
 }
 
 }  // namespace qm

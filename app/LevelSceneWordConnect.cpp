@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/SubLevelSceneWordConnect.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/device/UserDefault.h"
@@ -13,10 +12,10 @@
 #include "engine/nodes/ui/ScrollView.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
-#include "engine/runtime/Transition.h"
 #include "kit/ButtonPress.h"
 #include "kit/PhoneSqueeze.h"
 #include "kit/ScreenLinks.h"
+#include "kit/ScreenNames.h"
 #include "kit/globals.h"
 
 namespace qm {
@@ -26,7 +25,6 @@ namespace {
 constexpr const char* kFont = "calibrib.ttf";
 constexpr const char* kProgressKeyFormat = "globleLevelWordConnect_%d";
 constexpr int kLevelsPerEpisode = 12;
-constexpr const char* kMainScreen = "MainScreen";
 constexpr float kFadeSeconds = 1.0f;
 
 constexpr qe::Vec2 kCentre{384, 512};
@@ -215,8 +213,9 @@ void LevelSceneWordConnect::onButtonClick(qe::Ref* sender, qe::ui::TouchEventTyp
 }
 
 void LevelSceneWordConnect::playLvl() {
-    qe::Director::getInstance().replaceScene(
-        qe::TransitionFade::create(kFadeSeconds, SubLevelSceneWordConnect::createScene()));
+    if (openScreen(screen::kWordConnectLevels)) return;
+    leaving_ = false;
+    setTouchSystem(true);
 }
 
 void LevelSceneWordConnect::onTouchDown(qe::Vec2 point) {
@@ -231,7 +230,7 @@ void LevelSceneWordConnect::onTouchDown(qe::Vec2 point) {
     home_->runAction(qe::Sequence::create(qe::ScaleTo::create(kPressStepSeconds, kPressSqueeze),
                                           qe::ScaleTo::create(kPressStepSeconds, 1),
                                           qe::CallFunc::create([this] {
-                                              if (!openScreenFaded(kMainScreen, kFadeSeconds)) {
+                                              if (!openScreenFaded(screen::kMain, kFadeSeconds)) {
                                                   leaving_ = false;
                                                   setTouchSystem(true);
                                               }
@@ -242,7 +241,7 @@ void LevelSceneWordConnect::onTouchDown(qe::Vec2 point) {
 void LevelSceneWordConnect::onBackKey() {
     if (leaving_) return;
     keys_->enabled = false;
-    if (openScreen(kMainScreen)) {
+    if (openScreen(screen::kMain)) {
         leaving_ = true;
     } else {
         keys_->enabled = true;
@@ -260,7 +259,7 @@ void LevelSceneWordConnect::clickedSound() {
 void registerLevelSceneWordConnect() {
     qe::ScreenEntry entry;
     entry.open = qe::replaceWith(&LevelSceneWordConnect::createScene, kFadeSeconds);
-    qe::ScreenRegistry::getInstance().add("LevelSceneWordConnect", std::move(entry));
+    qe::ScreenRegistry::getInstance().add(screen::kWordConnectEpisodes, std::move(entry));
 }
 
 }  // namespace qm

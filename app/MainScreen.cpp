@@ -2,17 +2,18 @@
 
 #include <iterator>
 #include <optional>
-#include <string>
 
-#include "app/MoreApp.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/base/Log.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "kit/ButtonPress.h"
+#include "kit/Overlay.h"
+#include "kit/PhoneSqueeze.h"
+#include "kit/ScreenLinks.h"
+#include "kit/ScreenNames.h"
 #include "kit/StretchToWindow.h"
 #include "kit/globals.h"
 #include "services/PluginBridge.h"
@@ -101,21 +102,15 @@ constexpr float kNewLabelPause = 1.0f;
 
 // The selection screens the game buttons lead to, by button.
 constexpr const char* kGameScreens[] = {
-    "LevelSceneWordConnect",  // Button::WordConnect
-    "LevelScreenWordCross",   // Button::WordCross
-    "LevelSceneWordBattle",   // Button::WordBattle
-    "LevelSceneWordSearch",   // Button::WordSearch
+    screen::kWordConnectEpisodes,  // Button::WordConnect
+    screen::kWordCrossLevels,      // Button::WordCross
+    screen::kWordBattleLevels,     // Button::WordBattle
+    screen::kWordSearchEpisodes,   // Button::WordSearch
 };
 constexpr void (MainScreen::*kGameActions[])() = {&MainScreen::newGame, &MainScreen::newGame1,
                                                   &MainScreen::newGame2, &MainScreen::newGame3};
 static_assert(std::size(kGameScreens) == static_cast<size_t>(Button::WordSearch) + 1);
 static_assert(std::size(kGameActions) == std::size(kGameScreens));
-
-constexpr const char* kShopScreen = "ShopScreen";
-
-qe::Vec2 standardScale() {
-    return {1, Scale_XY};
-}
 
 void runIdle(qe::Node* node, Idle idle) {
     const IdleDef& d = kIdles[static_cast<size_t>(idle)];
@@ -135,11 +130,10 @@ qe::Scene* MainScreen::createScene() {
 
 bool MainScreen::init() {
     if (!qe::Layer::init()) return false;
+    clearOverlays();
     isWordBattle = false;
-    isPushScene = 0;
     isWordCross = false;
     isWordConnect = false;
-    isTyping = false;
     isWordSearch = false;
     isRateUsPopup = false;
 
@@ -156,7 +150,7 @@ bool MainScreen::init() {
 
     qe::EventListenerKeyboard keys;
     keys.onKeyReleased = [](qe::KeyCode key) {
-        if (key == qe::KeyCode::Back && isPushScene == 0) PluginBridge::exitGame();
+        if (key == qe::KeyCode::Back && !overlayIsUp()) PluginBridge::exitGame();
     };
     addKeyListener(std::move(keys));
     return true;
@@ -234,7 +228,7 @@ void MainScreen::buildElements() {
 void MainScreen::onTouchDown(qe::Vec2 point) {
     location = point;
     // An overlay (the shop) is on top, or a button is already leading away.
-    if (isPushScene || leaving_) return;
+    if (overlayIsUp() || leaving_) return;
     for (size_t i = 0; i < buttons_.size(); ++i) {
         qe::Sprite* b = buttons_[i];
         if (isArmed(b) && b->getBoundingBox().containsPoint(point)) {
@@ -259,7 +253,7 @@ void MainScreen::press(Button which) {
             break;
         }
         case Button::Store: {
-            isPushScene = 1;
+            holdOverlay(screen::kShop);
             clickedSound();
             PressDef def = defaultPressDef();
             def.afterPress = [this] { openShop(); };
@@ -278,8 +272,8 @@ void MainScreen::press(Button which) {
             leaving_ = true;
             clickedSound();
             PressDef def = defaultPressDef();
-            def.afterPress = [] {
-                qe::Director::getInstance().replaceScene(MoreApp::createScene());
+            def.afterPress = [this] {
+                if (!openScreen(screen::kMoreApp)) leaving_ = false;
             };
             playPress(b, def);
             break;
@@ -323,26 +317,17 @@ void MainScreen::toggleMusic() {
 }
 
 void MainScreen::openShop() {
-    const qe::ScreenEntry* shop = qe::ScreenRegistry::getInstance().find(kShopScreen);
-    if (!shop || !shop->layer) {
-        qe::logWarning("MainScreen: no ShopScreen is registered; the store button does nothing");
-        isPushScene = 0;
-        return;
-    }
-    // The shop's layer entry places it at (-768, 113) and slides it in over the menu.
-    shop->layer();
+    // The shop's layer entry places it at (-768, 113) and slides it in over the menu; the
+    // menu reads the flag on each touch, so it needs no poll.
+    OverlayDef def = defaultOverlayDef();
+    def.way = OverlayWay::Layer;
+    openOverlay(screen::kShop, std::move(def));
 }
 
 bool MainScreen::openRegistered(const char* screen) {
-    const qe::ScreenEntry* entry = qe::ScreenRegistry::getInstance().find(screen);
-    if (!entry || !entry->open) {
-        qe::logWarning(std::string("MainScreen: no ") + screen +
-                       " is registered; its button does nothing");
-        leaving_ = false;
-        return false;
-    }
-    entry->open();
-    return true;
+    if (openScreen(screen)) return true;
+    leaving_ = false;
+    return false;
 }
 
 void MainScreen::newGame() {
@@ -365,7 +350,7 @@ void MainScreen::clickedSound() {
 void registerMainScreen() {
     qe::ScreenEntry entry;
     entry.open = qe::replaceWith(&MainScreen::createScene);
-    qe::ScreenRegistry::getInstance().add("MainScreen", std::move(entry));
+    qe::ScreenRegistry::getInstance().add(screen::kMain, std::move(entry));
 }
 
 }  // namespace qm

@@ -40,8 +40,8 @@ class MainScreen : public qe::Layer {
     void onEnter() override;
 
     // Open the selection screen of Word Connect, Word Cross, Word Battle and Word Search
-    // through its qe::ScreenRegistry entry (by class name), whose `open` replaces the
-    // running scene with a 1.0 s fade. A screen that is not registered leaves the menu
+    // by its name (kit/ScreenLinks.h), whose `open` replaces the running scene with a
+    // 1.0 s fade. A screen that is not registered leaves the menu
     // as it is (one log line).
     void newGame();
     void newGame1();

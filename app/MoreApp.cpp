@@ -3,13 +3,14 @@
 #include <cassert>
 #include <iterator>
 
-#include "app/MainScreen.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "kit/ButtonPress.h"
 #include "kit/PhoneSqueeze.h"
+#include "kit/ScreenLinks.h"
+#include "kit/ScreenNames.h"
 #include "kit/globals.h"
 #include "services/PluginBridge.h"
 
@@ -108,11 +109,10 @@ void MoreApp::onTouchDown(qe::Vec2 point) {
         // Leaving: nothing else may start a second scene change meanwhile.
         touch_->enabled = false;
         key_->enabled = false;
-        close_->runAction(qe::Sequence::create(
-            qe::ScaleTo::create(kCloseStepSeconds, kCloseSqueeze),
-            qe::ScaleTo::create(kCloseStepSeconds, 1.0f), qe::CallFunc::create([] {
-                qe::Director::getInstance().replaceScene(MainScreen::createScene());
-            })));
+        close_->runAction(
+            qe::Sequence::create(qe::ScaleTo::create(kCloseStepSeconds, kCloseSqueeze),
+                                 qe::ScaleTo::create(kCloseStepSeconds, 1.0f),
+                                 qe::CallFunc::create([] { openScreen(screen::kMain); })));
         return;
     }
     for (int i = 0; i < kEntryCount; ++i) {
@@ -127,13 +127,13 @@ void MoreApp::onTouchDown(qe::Vec2 point) {
 void MoreApp::backToMenu() {
     key_->enabled = false;
     touch_->enabled = false;
-    qe::Director::getInstance().replaceScene(MainScreen::createScene());
+    openScreen(screen::kMain);
 }
 
 void registerMoreApp() {
     qe::ScreenEntry entry;
     entry.open = qe::replaceWith(&MoreApp::createScene);
-    qe::ScreenRegistry::getInstance().add("MoreApp", std::move(entry));
+    qe::ScreenRegistry::getInstance().add(screen::kMoreApp, std::move(entry));
 }
 
 }  // namespace qm

@@ -5,12 +5,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/AudioEngine.h"
-#include "engine/device/UserDefault.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "kit/ButtonPress.h"
+#include "kit/Overlay.h"
 #include "kit/PhoneSqueeze.h"
+#include "kit/ScreenLinks.h"
+#include "kit/ScreenNames.h"
+#include "kit/Wallet.h"
 #include "kit/globals.h"
 #include "services/RewardedVideo.h"
 
@@ -45,13 +48,12 @@ struct Route {
     const char* screen;
 };
 constexpr Route kLevelLists[] = {
-    {&isWordBattle, "LevelSceneWordBattle"},
-    {&isWordCross, "LevelScreenWordCross"},
-    {&isWordConnect, "SubLevelSceneWordConnect"},
-    {&isWordSearch, "SubLevelSceneWordSearch"},
+    {&isWordBattle, screen::kWordBattleLevels},
+    {&isWordCross, screen::kWordCrossLevels},
+    {&isWordConnect, screen::kWordConnectLevels},
+    {&isWordSearch, screen::kWordSearchLevels},
 };
 
-constexpr const char* kMainMenu = "MainScreen";
 constexpr const char* kRewardPollKey = "reward";
 constexpr const char* kStepKey = "buttonStep";
 
@@ -75,11 +77,6 @@ void stretch(qe::Sprite* sprite, qe::Size size) {
     sprite->setScale(size.width / image.width, size.height / image.height);
 }
 
-const qe::ScreenEntry* openable(const std::string& screen) {
-    const qe::ScreenEntry* entry = qe::ScreenRegistry::getInstance().find(screen);
-    return entry && entry->open ? entry : nullptr;
-}
-
 }  // namespace
 
 qe::Scene* PauseGame::createScene() {
@@ -90,7 +87,7 @@ qe::Scene* PauseGame::createScene() {
 
 bool PauseGame::init() {
     if (!qe::Layer::init()) return false;
-    isPushScene = 1;
+    holdOverlay(screen::kPause);
     qe::Size win = qe::Director::getInstance().getWinSize();
 
     auto* background = qe::Sprite::create("bg.png");
@@ -149,7 +146,7 @@ bool PauseGame::onTouchBegan(qe::Touch* touch) {
 void PauseGame::press(Button button) {
     switch (button) {
         case kResume:
-            isPushScene = 0;
+            releaseOverlay(screen::kPause);
             clickedSound();
             pressThen(button, &PauseGame::resumeGame);
             break;
@@ -162,12 +159,12 @@ void PauseGame::press(Button button) {
             toggleMusic();
             break;
         case kLevelList:
-            isPushScene = 0;
+            releaseOverlay(screen::kPause);
             clickedSound();
             pressThen(button, &PauseGame::goToLevelList);
             break;
         case kHome:
-            isPushScene = 0;
+            releaseOverlay(screen::kPause);
             clickedSound();
             pressThen(button, &PauseGame::goToMainMenu);
             break;
@@ -233,8 +230,7 @@ void PauseGame::askForFreeVideo() {
 void PauseGame::reward() {
     buttons_[kFreeHint]->setVisible(false);
     qe::AudioEngine::playEffect("collect.mp3");
-    auto& store = qe::UserDefault::getInstance();
-    store.setIntegerForKey("globleCoin", store.getIntegerForKey("globleCoin") + kFreeVideoCoins);
+    wallet::add(kFreeVideoCoins);
 }
 
 void PauseGame::clickedSound() {
@@ -270,27 +266,30 @@ void PauseGame::goToLevelList() {
 }
 
 void PauseGame::goToMainMenu() {
-    leaveFor(kMainMenu);
+    leaveFor(screen::kMain);
 }
 
-void PauseGame::leaveFor(const std::string& screen) {
-    const qe::ScreenEntry* entry = openable(screen);
-    if (!entry && screen != kMainMenu) {
-        entry = openable(kMainMenu);
-        qe::logWarning("PauseGame: no screen \"" + screen + "\"" +
-                       (entry ? "; going to the main menu" : " nor \"MainScreen\"; staying here"));
-    } else if (!entry) {
-        qe::logWarning("PauseGame: no screen \"MainScreen\"; staying here");
+void PauseGame::leaveFor(const std::string& list) {
+    const std::string menu = screen::kMain;
+    const bool listThere = canOpenScreen(list);
+    const std::string target = listThere ? list : menu;
+    const bool targetThere = listThere || canOpenScreen(target);
+    if (!listThere && list != menu) {
+        qe::logWarning(
+            "PauseGame: no screen \"" + list + "\"" +
+            (targetThere ? "; going to the main menu" : " nor \"" + menu + "\"; staying here"));
+    } else if (!targetThere) {
+        qe::logWarning("PauseGame: no screen \"" + menu + "\"; staying here");
     }
-    if (!entry || !beginLeaving()) return;
+    if (!targetThere || !beginLeaving()) return;
     // The game under the popup goes too: the new screen replaces the root of the stack.
     qe::Director::getInstance().popToRootScene();
-    entry->open();
+    openScreen(target);
 }
 
 void PauseGame::onBackKey() {
     if (!beginLeaving()) return;
-    isPushScene = 0;
+    releaseOverlay(screen::kPause);
     // A video that ends after this pays nothing here; the next consumer clears the signal.
     cancelRewardedVideo(this, kRewardPollKey);
     unschedule(kStepKey);
@@ -302,10 +301,10 @@ void PauseGame::onBackKey() {
 void registerPauseGame() {
     qe::ScreenEntry entry;
     entry.push = [] {
-        isPushScene = 1;
+        holdOverlay(screen::kPause);
         qe::Director::getInstance().pushScene(PauseGame::createScene());
     };
-    qe::ScreenRegistry::getInstance().add("PauseGame", std::move(entry));
+    qe::ScreenRegistry::getInstance().add(screen::kPause, std::move(entry));
 }
 
 }  // namespace qm

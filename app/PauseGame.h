@@ -11,7 +11,7 @@ class Touch;
 
 namespace qm {
 
-// The pause popup every game pushes over itself (the game sets isPushScene = 1 first):
+// The pause popup every game pushes over itself as an overlay (kit/Overlay.h):
 // resume, sound and music switches, back to the running game's level list (the typing
 // game: back to the letter-wheel game), the main menu, and 50 free coins for one
 // rewarded video per popup. It swallows every touch, so nothing reaches the paused game.
@@ -35,7 +35,7 @@ class PauseGame : public qe::Layer {
     bool init() override;
 
     // Pays the free video once it was watched to the end: hides its button (one video per
-    // popup), plays "collect.mp3" and adds 50 to "globleCoin".
+    // popup), plays "collect.mp3" and pays 50 coins into the wallet.
     void reward();
     void clickedSound();
 
@@ -54,9 +54,9 @@ class PauseGame : public qe::Layer {
     void askForFreeVideo();
     void toggleSound();
     void toggleMusic();
-    // Ends the game and replaces it by `screen` (a class in qe::ScreenRegistry), or by the
-    // main menu when `screen` is not registered.
-    void leaveFor(const std::string& screen);
+    // Ends the game and replaces it by the screen named `list` (kit/ScreenNames.h), or by
+    // the main menu when `list` is not registered.
+    void leaveFor(const std::string& list);
     // The one way out of the popup; later requests (a second back key in the same frame,
     // a step still pending) are ignored.
     bool beginLeaving();
@@ -65,7 +65,7 @@ class PauseGame : public qe::Layer {
     bool leaving_ = false;
 };
 
-// Adds PauseGame to qe::ScreenRegistry ("push": as a game opens it, isPushScene = 1).
+// Adds PauseGame to qe::ScreenRegistry ("push": as a game opens it, marked up as an overlay).
 void registerPauseGame();
 
 }  // namespace qm

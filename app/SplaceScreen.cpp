@@ -1,11 +1,11 @@
 #include "app/SplaceScreen.h"
 
-#include "app/MainScreen.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "kit/LetterDictionary.h"
 #include "kit/PhoneSqueeze.h"
+#include "kit/ScreenLinks.h"
+#include "kit/ScreenNames.h"
 #include "kit/globals.h"
 
 namespace qm {
@@ -45,13 +45,13 @@ void SplaceScreen::newGame() {
     Data1 = loaded.ok() ? std::move(*loaded.value) : LetterDictionary{};
     for (size_t i = 0; i < lvlData.size(); ++i)
         lvlData[i] = i < Data1.tables.size() ? Data1.tables[i] : std::vector<std::string>{};
-    qe::Director::getInstance().replaceScene(MainScreen::createScene());
+    openScreen(screen::kMain);
 }
 
 void registerSplaceScreen() {
     qe::ScreenEntry entry;
     entry.open = qe::replaceWith(&SplaceScreen::createScene);
-    qe::ScreenRegistry::getInstance().add("SplaceScreen", std::move(entry));
+    qe::ScreenRegistry::getInstance().add(screen::kSplace, std::move(entry));
 }
 
 }  // namespace qm

@@ -58,6 +58,11 @@ bool overlayIsUp() {
     return isPushScene != 0;
 }
 
+void clearOverlays() {
+    isPushScene = 0;
+    isTyping = false;
+}
+
 void waitForOverlay(const std::string& name, qe::Node* owner, std::string pollKey,
                     std::function<void()> onClosed) {
     owner->schedule(

@@ -45,6 +45,9 @@ bool openOverlay(const std::string& name, OverlayDef def);
 void releaseOverlay(const std::string& name);
 // True while an overlay (any but the typing game) is over the running screen.
 bool overlayIsUp();
+// A screen that starts afresh (the main menu, a new typing game) has nothing over it:
+// clears what an earlier overlay or typing game left up.
+void clearOverlays();
 
 // The poll alone, for a hold whose overlay opens later: every frame on `owner` under
 // `pollKey` until the flag of `name` is clear, then unscheduled and onClosed.

@@ -46,6 +46,11 @@ qe::Scene* topScene() {
 
 }  // namespace
 
+bool canOpenScreen(const std::string& name) {
+    const qe::ScreenEntry* entry = qe::ScreenRegistry::getInstance().find(name);
+    return entry && entry->open;
+}
+
 bool openScreen(const std::string& name) {
     const auto* open = findWay(name, &qe::ScreenEntry::open, "open");
     if (open) (*open)();

@@ -9,6 +9,9 @@ namespace qm {
 // a screen builds and runs without them: a screen that is not registered (or cannot be
 // shown that way) logs one line and the call returns false.
 
+// True when `name` is registered with a way to open it (asked before a step that cannot be
+// taken back, such as ending the running game; nothing is logged).
+bool canOpenScreen(const std::string& name);
 // Replaces the running scene as the screen's callers do.
 bool openScreen(const std::string& name);
 // The same through a fade of `seconds` (half out to black, half in from it): the registry

@@ -17,6 +17,16 @@ PluginBridge*& bridge() {
     return instance;
 }
 
+// The rewarded video on its way or on screen. An AdMob failure before anything is
+// presented is the end of that video; once presented, a failure can only be the reload
+// for next time, and the video plays on until it is dismissed.
+enum class Showing { None, AdMobAsked, AdMobPresented, UnityAds };
+Showing showing = Showing::None;
+
+bool isAdMobVideo() {
+    return showing == Showing::AdMobAsked || showing == Showing::AdMobPresented;
+}
+
 qe::AdMob& adMob() {
     return qe::pluginKit().adMob();
 }
@@ -38,6 +48,8 @@ void resumeDirectorIfPaused() {
 
 void PluginBridge::ShowBannerAds() {
     if (!bridge()) bridge() = new PluginBridge();  // lives until the process ends
+    // A kit just registered with has no video of ours on screen.
+    showing = Showing::None;
     adMob().setListener(bridge());
     unityAds().setListener(bridge());
 }
@@ -50,13 +62,19 @@ bool PluginBridge::isRewardedVideoAvailable() {
     return adMob().isAvailable(kAdMobRewarded) || unityAds().isReady(kUnityRewarded);
 }
 
+bool PluginBridge::isShowingVideo() {
+    return showing != Showing::None;
+}
+
 void PluginBridge::rewardAd() {
     if (adMob().isAvailable(kAdMobRewarded)) {
+        showing = Showing::AdMobAsked;
         adMob().show(kAdMobRewarded);
         return;
     }
     if (unityAds().isReady(kUnityRewarded)) {
         adMob().cache(kAdMobRewarded);
+        showing = Showing::UnityAds;
         unityAds().show(kUnityRewarded);
         return;
     }
@@ -80,12 +98,15 @@ void PluginBridge::adViewDidReceiveAd(const std::string&) {
     reloadRewardedIfNeeded();
 }
 
-void PluginBridge::adViewDidFailToReceiveAdWithError(const std::string&, const std::string&) {
+void PluginBridge::adViewDidFailToReceiveAdWithError(const std::string& placement,
+                                                     const std::string&) {
+    if (placement == kAdMobRewarded && showing == Showing::AdMobAsked) showing = Showing::None;
     flgAds = 2;
     resumeDirectorIfPaused();
 }
 
 void PluginBridge::adViewWillPresentScreen(const std::string&) {
+    if (showing == Showing::AdMobAsked) showing = Showing::AdMobPresented;
     flgAds = 3;
     reloadRewardedIfNeeded();
     resumeDirectorIfPaused();
@@ -98,6 +119,7 @@ void PluginBridge::adViewWillDismissScreen(const std::string&) {
 }
 
 void PluginBridge::adViewDidDismissScreen(const std::string&) {
+    if (isAdMobVideo()) showing = Showing::None;
     flgAds = isVideoRunning ? 1 : 2;
     reloadRewardedIfNeeded();
     resumeDirectorIfPaused();
@@ -110,6 +132,7 @@ void PluginBridge::reward(const std::string&, const std::string&, double) {
 }
 
 void PluginBridge::unityAdsDidFinish(const std::string&, int state) {
+    if (showing == Showing::UnityAds) showing = Showing::None;
     if (state == 0 || state == 1) {
         resumeDirectorIfPaused();
         flgAds = 2;
@@ -121,6 +144,7 @@ void PluginBridge::unityAdsDidFinish(const std::string&, int state) {
 }
 
 void PluginBridge::unityAdsDidError(int, const std::string&) {
+    if (showing == Showing::UnityAds) showing = Showing::None;
     flgAds = 2;
     resumeDirectorIfPaused();
 }

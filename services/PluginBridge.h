@@ -31,6 +31,9 @@ class PluginBridge : public qe::AdMobListener,
     static void MoreGameLink(std::string address);
     // True when a rewarded video can be shown now by either network.
     static bool isRewardedVideoAvailable();
+    // True from rewardAd() showing a video until its network reports the end (dismissed,
+    // failed to show, finished): the kit refuses a second one meanwhile.
+    static bool isShowingVideo();
 
     // AdMob
     void adViewDidReceiveAd(const std::string& placement) override;

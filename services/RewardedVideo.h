@@ -21,7 +21,12 @@ struct RewardedVideoRequest {
 
 // Returns false (and asks AdMob to load for next time) when no video can be shown;
 // nothing is scheduled then, and the caller does what its screen does without a video.
+// One video at a time: while one shows or its poll waits for the result (a second tap,
+// another screen) the call returns false and touches nothing (the signal, the poll of the
+// video playing, the paused game), so that video is still paid once.
 bool requestRewardedVideo(qe::Node* owner, RewardedVideoRequest request);
+// True while a video shows or the poll of one waits for its result.
+bool isRewardedVideoBusy();
 // Drops a pending poll (a popup closed by the back key before the result).
 void cancelRewardedVideo(qe::Node* owner, const std::string& pollKey = "rewardedVideoPoll");
 

@@ -5,7 +5,6 @@
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/Device.h"
@@ -18,7 +17,10 @@
 #include "games/typing/GalaxyWords.h"
 #include "games/typing/LevelComplete.h"
 #include "kit/ButtonPress.h"
+#include "kit/Overlay.h"
 #include "kit/PhoneSqueeze.h"
+#include "kit/ScreenNames.h"
+#include "kit/Wallet.h"
 #include "kit/globals.h"
 #include "services/RewardedVideo.h"
 
@@ -130,18 +132,6 @@ std::string scoreText(int score) {
     return std::to_string(score) + "00";
 }
 
-// Pushes a screen through its registered "push" entry; false (and one log line) when
-// that screen is not part of this build.
-bool pushRegistered(const char* screen) {
-    const qe::ScreenEntry* entry = qe::ScreenRegistry::getInstance().find(screen);
-    if (!entry || !entry->push) {
-        qe::logWarning(std::string("Typing: no screen \"") + screen + "\" to push");
-        return false;
-    }
-    entry->push();
-    return true;
-}
-
 }  // namespace
 
 qe::Scene* Typing::createScene() {
@@ -156,10 +146,12 @@ Typing::~Typing() {
 
 bool Typing::init() {
     if (!qe::Layer::init()) return false;
-    isTyping = true;
+    // Up over the letter-wheel game, with nothing over itself (a play-again replaces a
+    // game that ended under its game-over popup).
+    clearOverlays();
+    holdOverlay(screen::kTyping);
     isWordBattle = false;
     isWordSearch = false;
-    isPushScene = 0;
     qe::EventListenerKeyboard keys;
     keys.onKeyReleased = [this](qe::KeyCode key) {
         if (key == qe::KeyCode::Back) onBackKey();
@@ -246,7 +238,7 @@ void Typing::buildScreen() {
     coinLabel_ = qe::Label::createWithTTF("", kFont, kHudFontSize);
     coinLabel_->setPosition(kCoinTextAt);
     hud[kCoinBox]->addChild(coinLabel_);
-    refreshCoins();
+    wallet::show(coinLabel_);
 
     keyboard_.build(this, {.background = "keyboard_bg1.png", .backgroundPosition = {384, 58}});
 
@@ -340,7 +332,7 @@ int Typing::heartHalvesLeft() const {
 void Typing::gameOver() {
     if (over_) return;
     over_ = true;
-    isPushScene = 1;
+    holdOverlay(screen::kTypingGameOver);
     unscheduleUpdate();
     for (qe::Sprite* tile : tiles_) tile->stopAllActions();
     unschedule(kPauseStepKey);
@@ -358,7 +350,7 @@ void Typing::gameOver() {
 
 bool Typing::onTouchBegan(qe::Touch* touch) {
     location = convertToNodeSpace(touch->getLocation());
-    if (isPushScene != 0 || over_) return false;
+    if (overlayIsUp() || over_) return false;
     if (tryPauseButton() || tryHeartVideoButton() || tryCoinPlusButton()) return true;
     if (keyboard_.pressedKey() == QwertyKeyboard::kNoKey) {
         int letter = keyboard_.keyAt(location);
@@ -413,8 +405,9 @@ bool Typing::tryCoinPlusButton() {
     if (!coinPlusButton_->getBoundingBox().containsPoint(location) || !isArmed(coinPlusButton_))
         return false;
     clickedSound();
-    isPushScene = 1;
-    schedule([this](float) { hintUpdate(); }, 0, kHintUpdateKey);
+    // Up from the press on; the shop itself opens once the press has played.
+    holdOverlay(screen::kShop);
+    waitForOverlay(screen::kShop, this, kHintUpdateKey, [this] { hintUpdate(); });
     PressDef press = defaultPressDef();
     press.squeeze = kCoinPlusPulse;
     press.restScale = qe::Vec2(kCoinPlusScale, kCoinPlusScale);
@@ -494,8 +487,8 @@ void Typing::wordFinished(int i) {
 
 void Typing::onBackKey() {
     // NOTE: over_ as well: the popup's play-again builds the next game (which clears
-    // isPushScene) while this key press is still being delivered.
-    if (isPushScene != 0 || over_) return;
+    // the overlay flag) while this key press is still being delivered.
+    if (overlayIsUp() || over_) return;
     qe::Device::vibrate(kVibrate);
     setBackKeyEnabled(false);
     scheduleOnce([this](float) { openPause(); }, kPauseDelay, kPauseStepKey);
@@ -503,31 +496,30 @@ void Typing::onBackKey() {
 
 void Typing::openPause() {
     if (over_) return;
-    isPushScene = 1;
-    schedule([this](float) { updatePwr(); }, 0, kUpdatePwrKey);
-    if (!pushRegistered("PauseGame")) isPushScene = 0;
+    OverlayDef pause = defaultOverlayDef();
+    pause.owner = this;
+    pause.pollKey = kUpdatePwrKey;
+    pause.onClosed = [this] { updatePwr(); };
+    openOverlay(screen::kPause, std::move(pause));
 }
 
 void Typing::openShop() {
     if (over_) return;
-    if (!pushRegistered("ShopScreen")) isPushScene = 0;
+    openOverlay(screen::kShop, defaultOverlayDef());
 }
 
 void Typing::updatePwr() {
     if (isTypingPop) {
-        isTyping = false;
+        releaseOverlay(screen::kTyping);
         qe::Director::getInstance().popScene();
     }
-    unschedule(kUpdatePwrKey);
     isTypingPop = false;
     setBackKeyEnabled(true);
-    refreshCoins();
+    wallet::show(coinLabel_);
 }
 
 void Typing::hintUpdate() {
-    if (isPushScene != 0) return;
-    unschedule(kHintUpdateKey);
-    refreshCoins();
+    wallet::show(coinLabel_);
 }
 
 void Typing::rewardHrt() {
@@ -544,11 +536,6 @@ void Typing::clickedSound() {
     qm::clickedSound();
 }
 
-void Typing::refreshCoins() {
-    coinLabel_->setString(
-        std::to_string(qe::UserDefault::getInstance().getIntegerForKey("globleCoin")));
-}
-
 void Typing::setBackKeyEnabled(bool on) {
     backKey_->enabled = on;
 }
@@ -556,11 +543,11 @@ void Typing::setBackKeyEnabled(bool on) {
 void registerTyping() {
     qe::ScreenEntry entry;
     entry.push = [] {
-        isTyping = true;
+        holdOverlay(screen::kTyping);
         qe::Director::getInstance().pushScene(Typing::createScene());
     };
     entry.open = qe::replaceWith(&Typing::createScene);
-    qe::ScreenRegistry::getInstance().add("Typing", std::move(entry));
+    qe::ScreenRegistry::getInstance().add(screen::kTyping, std::move(entry));
 }
 
 }  // namespace qm

@@ -21,7 +21,7 @@ struct GalaxyWords;
 // the player types a tile's word key by key; a finished word bursts and scores one point
 // (shown as hundreds). A launched tile that reaches the bottom line untyped costs half a
 // heart; when the sixth half is gone the game-over popup (LevelComplete) takes over.
-// The letter-wheel games set isTyping and push it as a scene of its own.
+// The letter-wheel games open it as their overlay (kit/Overlay.h), a scene of its own.
 //
 // Tile state lives in the tile's opacity: 253 waiting at its spawn point, 255 falling,
 // 254 typed out (shrinking, then parked at the origin until the next frame recycles it).
@@ -55,11 +55,11 @@ class Typing : public qe::Layer {
 
     // Every frame: recycles tiles that crossed the bottom line, launches a waiting one.
     void update(float dt) override;
-    // Polled every frame while the pause popup is up; the first frame this scene runs
-    // again it pops the game when the player chose to leave (isTypingPop), re-enables the
-    // back key and refreshes the coins.
+    // Runs once the pause popup has gone (the overlay's poll, under this name), in the
+    // first frame this scene runs again: pops the game when the player chose to leave
+    // (isTypingPop), re-enables the back key and refreshes the coins.
     void updatePwr();
-    // Polled every frame while the shop is up; refreshes the coins once isPushScene is 0.
+    // Runs once the shop has gone (the overlay's poll "hintUpdate"): refreshes the coins.
     void hintUpdate();
     // What a watched heart video pays: every half comes back, 0.1 s apart (only when the
     // last half is lost at that moment).
@@ -100,7 +100,6 @@ class Typing : public qe::Layer {
     void wordFinished(int i);
     void openPause();
     void openShop();
-    void refreshCoins();
     void setBackKeyEnabled(bool on);
 
     const GalaxyWords* words_ = nullptr;  // process-wide; null when the file is unusable
@@ -129,8 +128,8 @@ class Typing : public qe::Layer {
     qe::KeyListenerPtr backKey_;
 };
 
-// Adds Typing to qe::ScreenRegistry: "push" as the letter-wheel games open it (isTyping
-// set first), "open" as the game-over popup's play-again replaces it.
+// Adds Typing to qe::ScreenRegistry: "push" as the letter-wheel games open it (marked up
+// as their overlay), "open" as the game-over popup's play-again replaces it.
 void registerTyping();
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MoreApp.h"
 #include "app/ScopedScreen.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/HostActivity.h"
@@ -27,6 +28,8 @@ class MainScreenTest : public test::GameTest {
     void SetUp() override {
         GameTest::SetUp();
         Scale_XY = 0.76f;
+        // The menu leads to the more-games screen by its name.
+        registerMoreApp();
     }
 
     MainScreen* openMenu() {

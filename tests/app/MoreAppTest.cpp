@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MainScreen.h"
 #include "engine/device/Application.h"
 #include "kit/globals.h"
 #include "support/GameTest.h"
@@ -17,6 +18,8 @@ class MoreAppTest : public test::GameTest {
     void SetUp() override {
         GameTest::SetUp();
         Scale_XY = 0.76f;
+        // The way back leads to the menu by its name.
+        registerMainScreen();
         run(MoreApp::createScene());
     }
     qe::Sprite* icon(int i) const { return findByImage("game_" + std::to_string(i + 1) + ".png"); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/MainScreen.h"
 #include "kit/globals.h"
 #include "support/GameTest.h"
 #include "support/TestImages.h"
@@ -17,6 +18,8 @@ class SplaceScreenTest : public test::GameTest {
     void SetUp() override {
         GameTest::SetUp();
         Scale_XY = 0.76f;
+        // The splash leads to the menu by its name.
+        registerMainScreen();
     }
 };
 

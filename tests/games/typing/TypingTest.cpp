@@ -260,6 +260,32 @@ TEST_F(TypingTest, TheHeartVideoRefillsOnlyAfterALoss) {
     }
 }
 
+// The heart button tapped again while its video plays: no second video is asked for, the
+// tiles stay still until the video ends, and the refill comes once.
+TEST_F(TypingTest, ASecondTapDuringTheHeartVideoKeepsTheGamePausedAndRefillsOnce) {
+    ASSERT_TRUE(advanceUntil([&] { return typing->heartHalvesLeft() == 5; }, 17));
+    kit->calls().clear();
+    takeEffects();
+    qe::Sprite* button = findByImage("video_ads_btn.png");
+    tapNode(button);
+    ASSERT_TRUE(kit->isPresenting());
+    const float y = typing->tile(1)->getPositionY();
+    advance(1);
+    tapNode(button);
+    advance(1);
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_EQ(typing->tile(1)->getPositionY(), y) << "tiles stand still during the video";
+    EXPECT_EQ(typing->heartHalvesLeft(), 5);
+
+    advance(2);
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_EQ(typing->heartHalvesLeft(), 6);
+    EXPECT_EQ(adCalls("AdMob.show"), 1);
+    const auto effects = takeEffects();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "heart_fill_long.mp3"), 1);
+    EXPECT_EQ(flgAds, 0) << "the reward was collected, not left set";
+}
+
 TEST_F(TypingTest, LeavingThroughThePausePopupPaysNothing) {
     advance(fallSeconds(200));
     typeWord(typing->tileWord(0));
