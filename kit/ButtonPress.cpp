@@ -24,6 +24,12 @@ PressDef plainPulseDef() {
     return def;
 }
 
+PressDef unsqueezedPressDef() {
+    PressDef def;
+    def.restScale = qe::Vec2(1, 1);
+    return def;
+}
+
 void pulse(qe::Node* node, PressDef def) {
     const qe::Vec2 rest = def.restScale.value_or(qe::Vec2(1, Scale_XY));
     std::vector<qe::FiniteTimeAction*> steps;
@@ -37,6 +43,7 @@ void pulse(qe::Node* node, PressDef def) {
         qe::ScaleTo::create(def.stepSeconds, rest.x * def.squeeze, rest.y * def.squeeze));
     steps.push_back(qe::ScaleTo::create(def.stepSeconds, rest.x, rest.y));
     if (def.afterPress) steps.push_back(qe::CallFunc::create(def.afterPress));
+    if (def.holdSeconds > 0) steps.push_back(qe::DelayTime::create(def.holdSeconds));
     if (def.busy) {
         steps.push_back(qe::DelayTime::create(def.rearmDelay));
         steps.push_back(qe::FadeTo::create(0, kArmed));
