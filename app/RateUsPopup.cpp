@@ -7,8 +7,8 @@
 #include "engine/runtime/ScreenRegistry.h"
 #include "kit/ButtonPress.h"
 #include "kit/PhoneSqueeze.h"
-#include "kit/PopIn.h"
-#include "kit/StretchToWindow.h"
+#include "kit/Popup.h"
+#include "kit/ScreenNames.h"
 #include "kit/globals.h"
 #include "services/PluginBridge.h"
 
@@ -16,7 +16,6 @@ namespace qm {
 
 namespace {
 
-constexpr const char* kDimming = "bg_blank.png";
 constexpr qe::Vec2 kCentre{384, 512};
 constexpr const char* kPanel = "rate_pop.png";
 constexpr const char* kEmptyStar = "rate_star_2.png";
@@ -40,18 +39,18 @@ constexpr float kLightStagger = 0.1f;
 constexpr float kLightPulse = 1.1f;
 constexpr float kLightStepSeconds = 0.1f;
 
+// The popup's parts: the empty stars, the lit ones over them, the two buttons.
+constexpr size_t kFirstEmptyStar = 0;
+constexpr size_t kFirstFilledStar = kFirstEmptyStar + RateUsPopup::kStarCount;
+constexpr size_t kRatePart = kFirstFilledStar + RateUsPopup::kStarCount;
+constexpr size_t kClosePart = kRatePart + 1;
+
 qe::Vec2 starPosition(int i) {
     return {kFirstStarX + kStarSpacing * i, kStarY};
 }
 
 bool animating(const qe::Node* node) {
     return node->getNumberOfRunningActions() != 0;
-}
-
-PressDef unsqueezedPress() {
-    PressDef def = defaultPressDef();
-    def.restScale = qe::Vec2(1, 1);  // the popup layer carries the squeeze
-    return def;
 }
 
 }  // namespace
@@ -69,41 +68,27 @@ bool RateUsPopup::init() {
     if (!qe::Layer::init()) return false;
     isRateUsPopup = true;
 
-    qe::Sprite* dimming = qe::Sprite::create(kDimming);
-    dimming->setPosition(kCentre);
-    stretchToWindow(dimming);
-    addChild(dimming);
-
-    qe::Sprite* panel = qe::Sprite::create(kPanel);
-    panel->setPosition(kCentre);
-    addChild(panel);
-    popIn(panel);
-
+    PopupDef popup = defaultPopupDef();
+    popup.blocker->swallows = false;  // the popup's own listener takes every tap
+    popup.panel = PopupPicture{kPanel, kCentre, 0.0f};
+    for (int i = 0; i < kStarCount; ++i)
+        popup.parts.emplace_back(
+            PopupPicture{kEmptyStar, starPosition(i), kStarsPopDelay + kStarPopStagger * i});
+    for (int i = 0; i < kStarCount; ++i)
+        popup.parts.emplace_back(PopupPicture{kFilledStar, starPosition(i)});
+    popup.parts.emplace_back(PopupPicture{kRateButton, kRatePosition, kButtonsPopDelay});
+    popup.parts.emplace_back(PopupPicture{kCloseButton, kClosePosition, kButtonsPopDelay});
+    popup.scale = qe::Vec2(1, 1);  // the layer carries the squeeze
+    popup.dismiss = PopupDismiss::RemoveHost;
+    popup_ = Popup::open(this, std::move(popup));
     for (int i = 0; i < kStarCount; ++i) {
-        emptyStars_[i] = qe::Sprite::create(kEmptyStar);
-        emptyStars_[i]->setPosition(starPosition(i));
-        addChild(emptyStars_[i]);
-        PopInDef pop = defaultPopInDef();
-        pop.delay = kStarsPopDelay + kStarPopStagger * i;
-        popIn(emptyStars_[i], pop);
+        const auto star = static_cast<size_t>(i);
+        emptyStars_[star] = popup_.part(kFirstEmptyStar + star);
+        filledStars_[star] = popup_.part(kFirstFilledStar + star);
+        filledStars_[star]->setVisible(false);
     }
-    for (int i = 0; i < kStarCount; ++i) {
-        filledStars_[i] = qe::Sprite::create(kFilledStar);
-        filledStars_[i]->setPosition(starPosition(i));
-        filledStars_[i]->setVisible(false);
-        addChild(filledStars_[i]);
-    }
-
-    PopInDef buttonPop = defaultPopInDef();
-    buttonPop.delay = kButtonsPopDelay;
-    rate_ = qe::Sprite::create(kRateButton);
-    rate_->setPosition(kRatePosition);
-    addChild(rate_);
-    popIn(rate_, buttonPop);
-    close_ = qe::Sprite::create(kCloseButton);
-    close_->setPosition(kClosePosition);
-    addChild(close_);
-    popIn(close_, buttonPop);
+    rate_ = popup_.part(kRatePart);
+    close_ = popup_.part(kClosePart);
 
     qe::EventListenerTouchOneByOne touch;
     touch.onTouchBegan = [this](qe::Touch* t) {
@@ -120,6 +105,7 @@ bool RateUsPopup::init() {
     };
     addKeyListener(std::move(keys));
 
+    qe::Node* dimming = popup_.blocker();
     applyPhoneSqueeze(this, dimming, kRateUsLift);
     // NOTE: lifted 150 rather than 113, a dimming centred on the popup would leave the
     // bottom 14 units of the window bright; centred on the window it covers all of it.
@@ -137,13 +123,13 @@ void RateUsPopup::onTouchDown(qe::Vec2 point) {
     if (leaving_ || animating(rate_)) return;
     if (!animating(close_) && close_->getBoundingBox().containsPoint(point)) {
         clickedSound();
-        playPress(close_, unsqueezedPress());
+        playPress(close_, unsqueezedPressDef());
         leaveAfter(kButtonExitDelay, false);
         return;
     }
     if (rate_->getBoundingBox().containsPoint(point)) {
         clickedSound();
-        playPress(rate_, unsqueezedPress());
+        playPress(rate_, unsqueezedPressDef());
         leaveAfter(kButtonExitDelay, true);
         return;
     }
@@ -176,7 +162,7 @@ void RateUsPopup::leave(bool openStore) {
     if (openStore) PluginBridge::MoreGameLink(kStoreAddress);
     // NOTE: removal may free this popup; nothing of it is touched afterwards.
     std::function<void()> onClosed = std::move(onClosed_);
-    removeFromParent();
+    popup_.dismiss();
     if (onClosed) onClosed();
 }
 
@@ -186,7 +172,7 @@ void registerRateUsPopup() {
         if (qe::Scene* scene = qe::Director::getInstance().getRunningScene())
             RateUsPopup::show(scene);
     };
-    qe::ScreenRegistry::getInstance().add("RateUsPopup", std::move(entry));
+    qe::ScreenRegistry::getInstance().add(screen::kRateUs, std::move(entry));
 }
 
 }  // namespace qm

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/nodes/Scene.h"
-#include "engine/nodes/Sprite.h"
+#include "kit/Popup.h"
 
 namespace qm {
 
@@ -45,10 +45,11 @@ class RateUsPopup : public qe::Layer {
     void leaveAfter(float seconds, bool openStore);
     void leave(bool openStore);
 
-    qe::Sprite* rate_ = nullptr;
-    qe::Sprite* close_ = nullptr;
-    std::array<qe::Sprite*, kStarCount> emptyStars_{};
-    std::array<qe::Sprite*, kStarCount> filledStars_{};
+    Popup popup_;
+    qe::Node* rate_ = nullptr;
+    qe::Node* close_ = nullptr;
+    std::array<qe::Node*, kStarCount> emptyStars_{};
+    std::array<qe::Node*, kStarCount> filledStars_{};
     std::function<void()> onClosed_;
     // An exit has been chosen; later taps and the back key are ignored.
     bool leaving_ = false;

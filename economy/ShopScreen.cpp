@@ -1,21 +1,18 @@
 #include "economy/ShopScreen.h"
 
 #include <iterator>
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "engine/actions/Easing.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
-#include "engine/device/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "kit/ButtonPress.h"
 #include "kit/CoinFlight.h"
-#include "kit/PhoneSqueeze.h"
+#include "kit/Overlay.h"
+#include "kit/ScreenNames.h"
+#include "kit/StretchToWindow.h"
+#include "kit/Wallet.h"
 #include "kit/globals.h"
 #include "services/RewardedVideo.h"
 
@@ -46,7 +43,6 @@ constexpr int kCoinZ = 100;
 // Over everything a caller has in its scene.
 constexpr int kShopZ = 100;
 constexpr float kSlideInSeconds = 1.0f;
-constexpr float kSlideEaseRate = 0.3f;
 constexpr const char* kVideoPollKey = "update";
 
 // The coin leaves the window centre half a second after the payment, pulses twice and
@@ -65,42 +61,27 @@ CoinFlightDef shopCoinFlight(qe::Vec2 plate) {
     return def;
 }
 
-// An image centred on the window and scaled to cover it (a missing image stays empty).
-qe::Sprite* fullWindowImage(const char* name) {
-    qe::Sprite* sprite = qe::Sprite::create(name);
-    sprite->setPosition(kWindowCentre);
-    qe::Size win = qe::Director::getInstance().getWinSize();
-    qe::Size image = sprite->getContentSize();
-    if (image.width > 0 && image.height > 0)
-        sprite->setScale(win.width / image.width, win.height / image.height);
-    return sprite;
-}
-
-int coins() {
-    return qe::UserDefault::getInstance().getIntegerForKey("globleCoin");
-}
-
 }  // namespace
 
 qe::Scene* ShopScreen::createScene() {
     qe::Scene* scene = qe::Scene::create();
     // The backdrop stays with the scene while the panel slides out, so the slide never
     // uncovers an empty window before the pop.
-    scene->addChild(fullWindowImage("bg.png"));
+    qe::Sprite* backdrop = qe::Sprite::create("bg.png");
+    backdrop->setPosition(kWindowCentre);
+    stretchToWindow(backdrop);
+    scene->addChild(backdrop);
     scene->addChild(qe::createAutoreleased<ShopScreen>(true));
     return scene;
 }
 
 bool ShopScreen::init(bool ownScene) {
-    if (!qe::Layer::init()) return false;
-    ownScene_ = ownScene;
-
+    SlidingPanelDef panel = defaultSlidingPanelDef();
     // As a layer, the shop dims the screen it slides over.
-    qe::Sprite* dimming = nullptr;
-    if (!ownScene_) {
-        dimming = fullWindowImage("bg_blank.png");
-        addChild(dimming);
-    }
+    if (!ownScene) panel.dimming = "bg_blank.png";
+    panel.popsScene = ownScene;
+    panel.onClosed = [] { releaseOverlay(screen::kShop); };
+    if (!SlidingPanel::init(std::move(panel))) return false;
 
     qe::Sprite* sprites[kElementCount] = {};
     for (int i = 0; i < kElementCount; ++i) {
@@ -112,7 +93,8 @@ bool ShopScreen::init(bool ownScene) {
     videoButton_ = sprites[kVideo];
     balancePlate_ = sprites[kPlate];
 
-    balance_ = qe::Label::createWithTTF(std::to_string(coins()), "calibrib.ttf", kBalanceFontSize);
+    balance_ = qe::Label::createWithTTF("", "calibrib.ttf", kBalanceFontSize);
+    wallet::show(balance_);
     balance_->setColor(qe::Color3B::kWhite);
     balance_->setPosition(kBalanceAt);
     balancePlate_->addChild(balance_);
@@ -125,13 +107,7 @@ bool ShopScreen::init(bool ownScene) {
     qe::EventListenerTouchOneByOne touches;
     touches.onTouchBegan = [this](qe::Touch* t) { return onTouchBegan(t); };
     touches.swallowTouches = true;
-    touchListener_ = addTouchListener(std::move(touches));
-    qe::EventListenerKeyboard keys;
-    keys.onKeyReleased = [this](qe::KeyCode key) {
-        if (key == qe::KeyCode::Back) onBackKey();
-    };
-    keyListener_ = addKeyListener(std::move(keys));
-    applyPhoneSqueeze(this, dimming);
+    listenForTouches(std::move(touches));
     return true;
 }
 
@@ -139,50 +115,14 @@ bool ShopScreen::onTouchBegan(qe::Touch* touch) {
     location = convertToNodeSpace(touch->getLocation());
     if (closeButton_->getBoundingBox().containsPoint(location) &&
         closeButton_->getNumberOfRunningActions() == 0) {
-        closeShop();
+        closeByButton(closeButton_);
     } else if (videoButton_->getBoundingBox().containsPoint(location) &&
                videoButton_->getNumberOfRunningActions() == 0 && isArmed(videoButton_)) {
         clickedSound();
-        PressDef press = defaultPressDef();
-        press.restScale = qe::Vec2(1, 1);
-        playPress(videoButton_, press);
+        playPress(videoButton_, unsqueezedPressDef());
         askForVideo();
     }
     return true;
-}
-
-void ShopScreen::closeShop() {
-    closing_ = true;
-    touchListener_->enabled = false;
-    keyListener_->enabled = false;
-    clickedSound();
-    closeButton_->runAction(qe::Sequence::create(qe::ScaleTo::create(0.2f, 0.9f),
-                                                 qe::ScaleTo::create(0.2f, 1.0f),
-                                                 qe::DelayTime::create(2.0f)));
-    slideOutAndClose();
-}
-
-void ShopScreen::onBackKey() {
-    if (closing_ || isPushScene != 1) return;
-    closing_ = true;
-    touchListener_->enabled = false;
-    keyListener_->enabled = false;
-    clickedSound();
-    // The caller's slide-in, if it is still running.
-    stopAllActions();
-    slideOutAndClose();
-}
-
-void ShopScreen::slideOutAndClose() {
-    std::vector<qe::FiniteTimeAction*> steps{
-        qe::DelayTime::create(kCloseDelay),
-        qe::EaseOut(qe::MoveBy::create(kSlideSeconds, {-kSlideIn.x, -kSlideIn.y}), kSlideEaseRate),
-        qe::CallFunc::create([this] {
-            isPushScene = 0;
-            if (ownScene_) qe::Director::getInstance().popScene();
-        })};
-    if (!ownScene_) steps.push_back(qe::RemoveSelf::create());
-    runAction(qe::Sequence::create(steps));
 }
 
 void ShopScreen::askForVideo() {
@@ -197,10 +137,9 @@ void ShopScreen::payVideo() {
     videoButton_->stopAllActions();
     videoButton_->setScale(1);
     videoButton_->setOpacity(kSpentOpacity);
-    auto& store = qe::UserDefault::getInstance();
-    store.setIntegerForKey("globleCoin", store.getIntegerForKey("globleCoin") + kVideoCoins);
+    wallet::add(kVideoCoins);
     CoinFlightDef flight = shopCoinFlight(balancePlate_->getPosition());
-    flight.onLanded = [this] { balance_->setString(std::to_string(coins())); };
+    flight.onLanded = [this] { wallet::show(balance_); };
     playCoinFlight(flyingCoin_, this, flight);
 }
 
@@ -211,22 +150,17 @@ void ShopScreen::clickedSound() {
 void registerShopScreen() {
     qe::ScreenEntry entry;
     entry.push = [] {
-        isPushScene = 1;
+        holdOverlay(screen::kShop);
         qe::Director::getInstance().pushScene(ShopScreen::createScene());
     };
     entry.layer = [] {
         // The scene on top, also when it has not entered yet (a tool's first command).
         const auto& stack = qe::Director::getInstance().getSceneStack();
         if (stack.empty()) return;
-        qe::Scene* scene = stack.back();
-        isPushScene = 1;
-        ShopScreen* shop = ShopScreen::create();
-        shop->setPosition(ShopScreen::kSlideStart);
-        scene->addChild(shop, kShopZ);
-        shop->runAction(
-            qe::EaseIn(qe::MoveBy::create(kSlideInSeconds, ShopScreen::kSlideIn), kSlideEaseRate));
+        holdOverlay(screen::kShop);
+        ShopScreen::create()->slideIn(stack.back(), kShopZ, kSlideInSeconds);
     };
-    qe::ScreenRegistry::getInstance().add("ShopScreen", std::move(entry));
+    qe::ScreenRegistry::getInstance().add(screen::kShop, std::move(entry));
 }
 
 }  // namespace qm

@@ -3,21 +3,22 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Random.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/UserDefault.h"
 #include "engine/nodes/Label.h"
-#include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "engine/runtime/Transition.h"
 #include "kit/ButtonPress.h"
 #include "kit/CoinFlight.h"
+#include "kit/Overlay.h"
 #include "kit/PhoneSqueeze.h"
+#include "kit/ScreenNames.h"
+#include "kit/Wallet.h"
 #include "kit/globals.h"
 #include "services/RewardedVideo.h"
 
@@ -33,7 +34,6 @@ struct Element {
     int z;
 };
 enum ElementId {
-    kDimmer,
     kPanelBackground,
     kBackButton,
     kCoinBox,
@@ -48,15 +48,14 @@ enum ElementId {
     kFlyingCoin,
     kElementCount
 };
-// The panel's own coordinates, before the squeeze; added in this order.
+// The panel's own coordinates, before the squeeze; added in this order, over the dimming.
 constexpr Element kElements[] = {
-    {"bg_blank.png", kWindowCentre, 0},        {"spin-wheel_bg.png", kWindowCentre, 0},
-    {"spin_back_button.png", {50, 1115}, 100}, {"main_coin_button.png", {655.5f, 1120}, 0},
-    {"spin_stand_0.png", {416, 716.5f}, 0},    {"spin_stand_1.png", {383.5f, 734}, 0},
-    {"spin_stand_2.png", {415, 721.5f}, 0},    {"spin_stand_3.png", {416.5f, 713.5f}, 0},
-    {"spin_stand_4.png", {384, 735.5f}, 0},    {"spin_stand_5.png", {385, 155}, 0},
-    {"spin_stand_6.png", {383.5f, 298.5f}, 0}, {"free_spin_button.png", {688, 155}, 0},
-    {"coin_2.png", kWindowCentre, 100},
+    {"spin-wheel_bg.png", kWindowCentre, 0},     {"spin_back_button.png", {50, 1115}, 100},
+    {"main_coin_button.png", {655.5f, 1120}, 0}, {"spin_stand_0.png", {416, 716.5f}, 0},
+    {"spin_stand_1.png", {383.5f, 734}, 0},      {"spin_stand_2.png", {415, 721.5f}, 0},
+    {"spin_stand_3.png", {416.5f, 713.5f}, 0},   {"spin_stand_4.png", {384, 735.5f}, 0},
+    {"spin_stand_5.png", {385, 155}, 0},         {"spin_stand_6.png", {383.5f, 298.5f}, 0},
+    {"free_spin_button.png", {688, 155}, 0},     {"coin_2.png", kWindowCentre, 100},
 };
 static_assert(std::size(kElements) == kElementCount);
 
@@ -72,24 +71,22 @@ constexpr qe::Color3B kYellow{255, 255, 0};
 constexpr uint8_t kDimmedOpacity = 100;
 constexpr int kDimTag = 1;
 
-enum PopupId {
-    kPopupPanel,
-    kPopupTitle,
-    kPopupCoin,
-    kPopupAmount,
-    kPopupVideo,
-    kPopupClose,
-    kPopupCount
-};
-struct PopupElement {
-    qe::Vec2 at;
-    float popDelay;  // seconds after the popup opens
-};
-constexpr PopupElement kPopup[] = {
-    {{384, 540}, 0.3f}, {{384, 670}, 0.4f}, {{324, 560}, 0.5f},
-    {{394, 560}, 0.5f}, {{384, 395}, 0.6f}, {{665, 750}, 0.7f},
-};
-static_assert(std::size(kPopup) == kPopupCount);
+// The prize popup: each element pops in its own time after the popup opens (seconds).
+constexpr const char* kPrizePanel = "clam_popup.png";
+constexpr qe::Vec2 kPrizePanelAt{384, 540};
+constexpr float kPrizePanelPop = 0.3f;
+constexpr qe::Vec2 kTitleAt{384, 670};
+constexpr float kTitlePop = 0.4f;
+constexpr const char* kPrizeCoin = "clam_coin.png";
+constexpr qe::Vec2 kPrizeCoinAt{324, 560};
+constexpr qe::Vec2 kPrizeAmountAt{394, 560};
+constexpr float kPrizePop = 0.5f;  // the coin and its amount
+constexpr const char* kDoublingButton = "clam_video_button.png";
+constexpr qe::Vec2 kDoublingButtonAt{384, 395};
+constexpr float kDoublingButtonPop = 0.6f;
+constexpr const char* kPrizeCloseButton = "close_button.png";
+constexpr qe::Vec2 kPrizeCloseAt{665, 750};
+constexpr float kPrizeClosePop = 0.7f;
 constexpr float kPopupFontSize = 100;
 // The caption in the video button's own space.
 constexpr qe::Vec2 kCaptionAt{142, 45};
@@ -98,6 +95,13 @@ constexpr qe::Color3B kCaptionColor{121, 0, 0};
 // The blocker's dimmer grows past the squeezed window so it still covers all of it.
 constexpr float kBlockerStretch = 1.6f;
 constexpr int kPopupButtonsZ = 250;
+// Every element of the popup grows from nothing past its size and settles, 0.3 s each.
+constexpr float kPopOvershoot = 1.1f;
+constexpr float kPopStepSeconds = 0.3f;
+// The back key lets the panel stand a second before it slides out.
+constexpr float kBackKeyCloseDelay = 1.0f;
+// The spin button's press holds it busy for 8.4 s in all, well past the popup.
+constexpr float kSpinPressHold = 8.0f;
 // Poll keys of the two videos.
 constexpr const char* kDoublingPoll = "funExtraCoin";
 constexpr const char* kFreeSpinPoll = "funFreeSpin";
@@ -107,17 +111,6 @@ int storedSpins() {
 }
 void storeSpins(int spins) {
     qe::UserDefault::getInstance().setIntegerForKey("globleSpin", spins);
-}
-int storedCoins() {
-    return qe::UserDefault::getInstance().getIntegerForKey("globleCoin");
-}
-
-// From nothing to a little past full size, then settling.
-void popIn(qe::Node* node, float delay) {
-    node->setScale(0);
-    node->runAction(qe::Sequence::create(qe::DelayTime::create(delay),
-                                         qe::ScaleTo::create(0.3f, 1.1f),
-                                         qe::ScaleTo::create(0.3f, 1.0f)));
 }
 
 // The coin pulses twice at the window centre and flies to the coin box in a second; the
@@ -142,16 +135,13 @@ qe::EventDispatcher& touchSystem() {
 
 }  // namespace
 
-SpinView* SpinView::slideInto(qe::Node* scene) {
-    SpinView* panel = create();
-    panel->setPosition(kSlideStart);
-    scene->addChild(panel, kOpenerZ);
-    panel->runAction(qe::EaseIn(qe::MoveBy::create(kSlideSeconds, kSlideIn), kSlideEaseRate));
-    return panel;
-}
-
 bool SpinView::init() {
-    if (!qe::Layer::init()) return false;
+    SlidingPanelDef panel = defaultSlidingPanelDef();
+    panel.dimming = "bg_blank.png";
+    panel.backKeyCloseDelay = kBackKeyCloseDelay;
+    panel.silencesTouches = true;
+    panel.onClosed = [] { releaseOverlay(screen::kSpin); };
+    if (!SlidingPanel::init(std::move(panel))) return false;
     // A player with no spin left is given one at every opening.
     if (storedSpins() < 1) storeSpins(1);
 
@@ -170,7 +160,8 @@ bool SpinView::init() {
     flyingCoin_ = sprites[kFlyingCoin];
     flyingCoin_->setVisible(false);
 
-    coinLabel_ = qe::Label::createWithTTF(std::to_string(storedCoins()), kFont, kCoinFontSize);
+    coinLabel_ = qe::Label::createWithTTF("", kFont, kCoinFontSize);
+    wallet::show(coinLabel_);
     coinLabel_->setColor(qe::Color3B::kWhite);
     coinLabel_->setPosition(kCoinLabelAt);
     coinBox_->addChild(coinLabel_);
@@ -189,16 +180,10 @@ bool SpinView::init() {
     touches.onTouchMoved = track;
     touches.onTouchEnded = track;
     touches.swallowTouches = true;
-    addTouchListener(std::move(touches));
-    qe::EventListenerKeyboard keys;
-    keys.onKeyReleased = [this](qe::KeyCode key) {
-        if (key == qe::KeyCode::Back) onBackKey();
-    };
-    keyListener_ = addKeyListener(std::move(keys));
+    listenForTouches(std::move(touches));
     touchSystem().setEnabled(true);
 
-    // The opener's placement supplies the lift; both backgrounds must still cover the window.
-    applyPhoneSqueeze(this, sprites[kDimmer], 0);
+    // Like the dimming, the panel's own background must still cover the window.
     sprites[kPanelBackground]->setScaleY(sprites[kPanelBackground]->getScaleY() *
                                          kBackgroundStretch);
     return true;
@@ -212,7 +197,7 @@ bool SpinView::onTouchBegan(qe::Touch* touch) {
     if (hit(backButton_)) {
         // Not during the slide-in nor while the spin sounds are still due.
         if (backButton_->getNumberOfRunningActions() == 0 && getNumberOfRunningActions() == 0)
-            closeByButton();
+            closeByButton(backButton_);
     } else if (isScheduled(kDoublingPoll)) {
         // The last prize is still being collected: a new spin or video would take its place.
     } else if (hit(freeSpinButton_)) {
@@ -225,10 +210,10 @@ bool SpinView::onTouchBegan(qe::Touch* touch) {
 
 void SpinView::spin() {
     qe::AudioEngine::playEffect("spin_tap.mp3");
-    // Busy for 8.4 s in all, well past the popup.
-    spinButton_->runAction(qe::Sequence::create(qe::ScaleTo::create(0.2f, 0.9f),
-                                                qe::ScaleTo::create(0.2f, 1.0f),
-                                                qe::DelayTime::create(8.0f)));
+    PressDef press = plainPulseDef();
+    press.restScale = qe::Vec2(1, 1);
+    press.holdSeconds = kSpinPressHold;
+    pulse(spinButton_, press);
     storeSpins(storedSpins() - 1);
     showSpins();
 
@@ -240,7 +225,7 @@ void SpinView::spin() {
         qe::DelayTime::create(1.0f), qe::Repeat::create(qe::RotateBy::create(1.0f, 360), 4),
         qe::RotateBy::create(1.0f, stopTurn(prizeIndex_)), qe::DelayTime::create(0.5f),
         qe::CallFunc::create([this] {
-            if (!closing_) funClamPopup();
+            if (!isClosing()) funClamPopup();
         })));
     // On the panel itself: the back button waits until both have played.
     runAction(qe::Sequence::create(
@@ -257,60 +242,43 @@ void SpinView::spin() {
 }
 
 void SpinView::funClamPopup() {
-    auto* cover = qe::MenuItemImage::create("bg_blank.png", "", nullptr);
-    cover->setPosition(kWindowCentre);
-    cover->setScaleY(kBlockerStretch);
-    auto* blocker = qe::Menu::create({cover});
-    addChild(blocker);
-
-    auto* panel = qe::Sprite::create("clam_popup.png");
-    auto* title = qe::Label::createWithTTF("YOU WIN", kFont, kPopupFontSize);
-    title->setColor(qe::Color3B::kWhite);
-    auto* coin = qe::Sprite::create("clam_coin.png");
-    auto* amount = qe::Label::createWithTTF(std::to_string(kSpinPrizes[prizeIndex_].coins), kFont,
-                                            kPopupFontSize);
-    amount->setColor(qe::Color3B::kWhite);
-    amount->setAnchorPoint({0, 0.5f});
-    for (qe::Node* node : {static_cast<qe::Node*>(panel), static_cast<qe::Node*>(title),
-                           static_cast<qe::Node*>(coin), static_cast<qe::Node*>(amount)})
-        addChild(node);
-
-    auto* video = qe::MenuItemImage::create("clam_video_button.png", "",
-                                            [this](qe::Ref*) { ResumeBtnClicked(); });
-    auto* caption = qe::Label::createWithTTF("CLAM 2X", kFont, kCaptionFontSize);
-    caption->setColor(kCaptionColor);
-    caption->setPosition(kCaptionAt);
-    video->addChild(caption);
-    auto* close =
-        qe::MenuItemImage::create("close_button.png", "", [this](qe::Ref*) { cancleBtnClicked(); });
-    auto* buttons = qe::Menu::create({video, close});
-    addChild(buttons, kPopupButtonsZ);
-
-    qe::Node* popping[kPopupCount] = {panel, title, coin, amount, video, close};
-    for (int i = 0; i < kPopupCount; ++i) {
-        popping[i]->setPosition(kPopup[i].at);
-        popIn(popping[i], kPopup[i].popDelay);
-    }
-    popup_ = {blocker, panel, title, coin, amount, buttons};
-    keyListener_->enabled = false;
-}
-
-void SpinView::removePopup() {
-    for (qe::Node* node : std::exchange(popup_, {})) node->removeFromParent();
+    PopupDef popup = defaultPopupDef();
+    popup.blocker->stretch = qe::Vec2(1, kBlockerStretch);
+    popup.panel = PopupPicture{kPrizePanel, kPrizePanelAt, kPrizePanelPop};
+    PopupText amount{std::to_string(kSpinPrizes[prizeIndex_].coins), kPrizeAmountAt,
+                     kPopupFontSize};
+    amount.anchor = {0, 0.5f};  // it reads on from the coin
+    popup.parts = {
+        PopupLabel{{"YOU WIN", kTitleAt, kPopupFontSize}, kTitlePop},
+        PopupPicture{kPrizeCoin, kPrizeCoinAt, kPrizePop},
+        PopupLabel{amount, kPrizePop},
+    };
+    popup.buttons = {
+        {kDoublingButton, kDoublingButtonAt, [this] { ResumeBtnClicked(); }, kDoublingButtonPop,
+         PopupText{"CLAM 2X", kCaptionAt, kCaptionFontSize, kCaptionColor}},
+        {kPrizeCloseButton, kPrizeCloseAt, [this] { cancleBtnClicked(); }, kPrizeClosePop},
+    };
+    popup.buttonsZ = kPopupButtonsZ;
+    popup.scale = qe::Vec2(1, 1);  // the panel carries the squeeze
+    popup.pop.overshoot = kPopOvershoot;
+    popup.pop.growSeconds = kPopStepSeconds;
+    popup.pop.settleSeconds = kPopStepSeconds;
+    popup_ = Popup::open(this, std::move(popup));
+    setBackKeyEnabled(false);
 }
 
 void SpinView::cancleBtnClicked() {
     clickedSound();
-    removePopup();
+    popup_.dismiss();
     touchSystem().setEnabled(true);
-    keyListener_->enabled = true;
+    setBackKeyEnabled(true);
     pay(kSpinPrizes[prizeIndex_].coins);
 }
 
 void SpinView::ResumeBtnClicked() {
     clickedSound();
-    removePopup();
-    keyListener_->enabled = true;
+    popup_.dismiss();
+    setBackKeyEnabled(true);
     RewardedVideoRequest request;
     request.onReward = [this] { funExtraCoin(true); };
     request.onNoReward = [this] { funExtraCoin(false); };
@@ -326,9 +294,7 @@ void SpinView::funExtraCoin(bool rewarded) {
 
 void SpinView::askForFreeSpin() {
     clickedSound();
-    PressDef press = defaultPressDef();
-    press.restScale = qe::Vec2(1, 1);
-    playPress(freeSpinButton_, press);
+    playPress(freeSpinButton_, unsqueezedPressDef());
     RewardedVideoRequest request;
     request.onReward = [this] { funFreeSpin(); };
     // Without a reward the press re-arms the button.
@@ -348,44 +314,10 @@ void SpinView::funFreeSpin() {
 }
 
 void SpinView::pay(int coins) {
-    qe::UserDefault::getInstance().setIntegerForKey("globleCoin", storedCoins() + coins);
+    wallet::add(coins);
     CoinFlightDef flight = spinCoinFlight(coinBox_->getPosition());
-    flight.onLanded = [this] { coinLabel_->setString(std::to_string(storedCoins())); };
+    flight.onLanded = [this] { wallet::show(coinLabel_); };
     playCoinFlight(flyingCoin_, this, flight);
-}
-
-void SpinView::closeByButton() {
-    stopAllActions();
-    closing_ = true;
-    touchSystem().setEnabled(false);
-    keyListener_->enabled = false;
-    clickedSound();
-    backButton_->runAction(qe::Sequence::create(qe::ScaleTo::create(0.2f, 0.9f),
-                                                qe::ScaleTo::create(0.2f, 1.0f),
-                                                qe::DelayTime::create(2.0f)));
-    slideOut(0.5f);
-}
-
-void SpinView::onBackKey() {
-    if (isPushScene != 1) return;
-    closing_ = true;
-    touchSystem().setEnabled(false);
-    keyListener_->enabled = false;
-    clickedSound();
-    // The slide-in and the spin sounds; a spin still turning never reaches its popup.
-    stopAllActions();
-    slideOut(1.0f);
-}
-
-void SpinView::slideOut(float delay) {
-    runAction(qe::Sequence::create(
-        qe::DelayTime::create(delay),
-        qe::EaseOut(qe::MoveBy::create(kSlideSeconds, {-kSlideIn.x, -kSlideIn.y}), kSlideEaseRate),
-        qe::CallFunc::create([] {
-            touchSystem().setEnabled(true);
-            isPushScene = 0;
-        }),
-        qe::RemoveSelf::create()));
 }
 
 void SpinView::showSpins() {
@@ -406,10 +338,10 @@ void registerSpinView() {
         qe::Scene* scene = stack.back();
         if (auto* transition = dynamic_cast<qe::TransitionScene*>(scene))
             scene = transition->getInScene();
-        isPushScene = 1;
-        SpinView::slideInto(scene);
+        holdOverlay(screen::kSpin);
+        SpinView::create()->slideIn(scene, SpinView::kOpenerZ, SpinView::kSlideSeconds);
     };
-    qe::ScreenRegistry::getInstance().add("SpinView", std::move(entry));
+    qe::ScreenRegistry::getInstance().add(screen::kSpin, std::move(entry));
 }
 
 }  // namespace qm

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "engine/nodes/Scene.h"
+#include "kit/Popup.h"
+#include "kit/SlidingPanel.h"
 
 namespace qe {
 class Label;
@@ -47,22 +48,16 @@ constexpr float stopTurn(int prizeIndex) {
 // The spin-wheel panel the letter-wheel games slide in over their scene: one stored
 // spin ("globleSpin") turns the wheel for 6.5 s, a prize popup shows the coins won, which
 // the player collects plain (close button) or doubled by a rewarded video; another video,
-// once per opening, adds a spin. Opening with no spin left gives one. The opener sets
-// isPushScene = 1 and waits for the panel to clear it when it has slid out.
-class SpinView : public qe::Layer {
+// once per opening, adds a spin. Opening with no spin left gives one. The opener holds the
+// spin wheel's overlay; the panel releases it when it has slid out (0.5 s after the back
+// button, 1 s after the back key, over 0.5 s), with the touch system off meanwhile.
+class SpinView : public SlidingPanel {
   public:
-    // How openers place and slide the panel in (design units, seconds): it starts at
-    // kSlideStart (the phone lift included) and moves by kSlideIn, eased in.
-    static constexpr qe::Vec2 kSlideStart{-768, 113};
-    static constexpr qe::Vec2 kSlideIn{768, 0};
+    // How openers slide the panel in (seconds) and where they add it.
     static constexpr float kSlideSeconds = 0.5f;
-    static constexpr float kSlideEaseRate = 0.3f;
     static constexpr int kOpenerZ = 100;
 
     static SpinView* create() { return qe::createAutoreleased<SpinView>(); }
-    // Creates the panel, adds it to `scene` at kOpenerZ and slides it in; the caller has
-    // set isPushScene = 1 already.
-    static SpinView* slideInto(qe::Node* scene);
     bool init() override;
 
     // The prize popup, when the wheel has stopped.
@@ -82,19 +77,13 @@ class SpinView : public qe::Layer {
 
   private:
     bool onTouchBegan(qe::Touch* touch);
-    void onBackKey();
     void spin();
     void askForFreeSpin();
-    void removePopup();
-    // Pays `coins` into "globleCoin" and flies the coin to the coin box.
+    // Pays `coins` and flies the coin to the coin box.
     void pay(int coins);
-    void closeByButton();
-    // After `delay` s the panel slides out, clears isPushScene and removes itself.
-    void slideOut(float delay);
     void showSpins();
 
     int prizeIndex_ = 0;
-    bool closing_ = false;
     qe::Sprite* backButton_ = nullptr;
     qe::Sprite* coinBox_ = nullptr;
     qe::Sprite* wheel_ = nullptr;
@@ -103,13 +92,11 @@ class SpinView : public qe::Layer {
     qe::Sprite* flyingCoin_ = nullptr;
     qe::Label* coinLabel_ = nullptr;
     qe::Label* spinsLabel_ = nullptr;
-    // Children of the panel while the prize popup shows.
-    std::vector<qe::Node*> popup_;
-    qe::KeyListenerPtr keyListener_;
+    Popup popup_;
 };
 
-// Adds SpinView to qe::ScreenRegistry: "layer" as the letter-wheel games open it
-// (isPushScene = 1, then slideInto the running scene).
+// Adds SpinView to qe::ScreenRegistry: "layer" as the letter-wheel games open it (holds
+// the overlay, then slides the panel in over the running scene).
 void registerSpinView();
 
 }  // namespace qm

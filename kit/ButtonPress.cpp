@@ -24,6 +24,12 @@ PressDef plainPulseDef() {
     return def;
 }
 
+PressDef unsqueezedPressDef() {
+    PressDef def;
+    def.restScale = qe::Vec2(1, 1);
+    return def;
+}
+
 void pulse(qe::Node* node, PressDef def) {
     const qe::Vec2 rest = def.restScale.value_or(qe::Vec2(1, Scale_XY));
     std::vector<qe::FiniteTimeAction*> steps;

@@ -38,6 +38,9 @@ struct PressDef {
 PressDef defaultPressDef();
 // A pulse that leaves the node's state alone (counters, the jar, a tapped letter).
 PressDef plainPulseDef();
+// The press of a button inside a layer that carries the phone squeeze itself: it rests
+// at (1, 1).
+PressDef unsqueezedPressDef();
 
 void pulse(qe::Node* node, PressDef def);
 // The press every button plays: pulse() with the busy flag on.

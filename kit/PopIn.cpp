@@ -11,11 +11,12 @@ PopInDef defaultPopInDef() {
 
 void popIn(qe::Node* node, PopInDef def) {
     qe::Vec2 rest = def.restScale.value_or(qe::Vec2(node->getScaleX(), node->getScaleY()));
+    qe::Vec2 peak =
+        def.peakScale.value_or(qe::Vec2(rest.x * def.overshoot, rest.y * def.overshoot));
     node->setScale(0);
-    node->runAction(qe::Sequence::create(
-        qe::DelayTime::create(def.delay),
-        qe::ScaleTo::create(def.growSeconds, rest.x * def.overshoot, rest.y * def.overshoot),
-        qe::ScaleTo::create(def.settleSeconds, rest.x, rest.y)));
+    node->runAction(qe::Sequence::create(qe::DelayTime::create(def.delay),
+                                         qe::ScaleTo::create(def.growSeconds, peak.x, peak.y),
+                                         qe::ScaleTo::create(def.settleSeconds, rest.x, rest.y)));
 }
 
 }  // namespace qm

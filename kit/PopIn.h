@@ -18,6 +18,8 @@ struct PopInDef {
     float settleSeconds = 0.1f;  // peak → rest
     // The scale it ends at; the node's scale at the call when unset.
     std::optional<qe::Vec2> restScale;
+    // The scale at the peak; `overshoot` times the resting scale when unset.
+    std::optional<qe::Vec2> peakScale;
 };
 PopInDef defaultPopInDef();
 

@@ -4,20 +4,18 @@
 #include <functional>
 #include <vector>
 
-#include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "kit/SlidingPanel.h"
 
 namespace qm {
 
 namespace {
 
-constexpr qe::Vec2 kSlide{768, 0};
-constexpr float kSlideEaseRate = 0.3f;
 // Above everything a screen or its popups draw.
 constexpr int kFadeZ = 10000;
 
@@ -99,7 +97,7 @@ bool layerScreen(const std::string& name, std::optional<float> slideSeconds) {
         if (std::find(before.begin(), before.end(), child) != before.end()) continue;
         // The entry has placed the layer at its start and begun its own slide.
         child->stopAllActions();
-        child->runAction(qe::EaseIn(qe::MoveBy::create(*slideSeconds, kSlide), kSlideEaseRate));
+        slideIn(child, *slideSeconds);
     }
     return true;
 }

@@ -1,20 +1,23 @@
 #include "games/typing/LevelComplete.h"
 
+#include <iterator>
 #include <string>
 
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/Device.h"
 #include "engine/device/UserDefault.h"
-#include "engine/nodes/Label.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/plugins/PluginKit.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "games/typing/Typing.h"
 #include "kit/ButtonPress.h"
+#include "kit/Overlay.h"
+#include "kit/PhoneSqueeze.h"
+#include "kit/Popup.h"
+#include "kit/ScreenLinks.h"
+#include "kit/ScreenNames.h"
+#include "kit/Wallet.h"
 #include "kit/globals.h"
 #include "services/PluginBridge.h"
 
@@ -26,12 +29,23 @@ struct LabelAt {
     bool hundreds;  // the score is shown as hundreds, the coins as they are
 };
 constexpr LabelAt kLabels[] = {{{410, 556}, true}, {{410, 411}, false}};
-constexpr qe::Vec2 kBackdropAt{384, 512}, kPanelAt{384, 560}, kNextAt{384, 304};
+constexpr qe::Vec2 kPanelAt{384, 560}, kNextAt{384, 304};
 // The backdrop is stretched so it still covers the window inside the squeezed layer.
 constexpr float kBackdropStretch = 1.7f;
 constexpr float kLabelFontSize = 40;
 constexpr qe::Color3B kYellow{255, 255, 0};
 constexpr float kVibrate = 0.1f;
+
+// The next button comes down from three times the standard scale to its own.
+PopInDef nextButtonPop() {
+    PopInDef pop = defaultPopInDef();
+    pop.growSeconds = 0;
+    pop.settleSeconds = LevelComplete::kNextPopIn;
+    const qe::Vec2 standard = standardScale();
+    pop.peakScale = qe::Vec2(standard.x * LevelComplete::kNextStartScale,
+                             standard.y * LevelComplete::kNextStartScale);
+    return pop;
+}
 
 }  // namespace
 
@@ -46,28 +60,20 @@ bool LevelComplete::init() {
     auto& store = qe::UserDefault::getInstance();
     if (store.getIntegerForKey("globleScore") < SCORE) store.setIntegerForKey("globleScore", SCORE);
 
-    auto* backdrop = qe::Sprite::create("bg_blank.png");
-    backdrop->setPosition(kBackdropAt);
-    backdrop->setScale(1, kBackdropStretch);
-    addChild(backdrop);
-    auto* panel = qe::Sprite::create("t_lvl_fail_pop.png");
-    panel->setPosition(kPanelAt);
-    addChild(panel);
+    PopupDef popup = defaultPopupDef();
+    popup.blocker->swallows = false;
+    popup.blocker->stretch = qe::Vec2(1, kBackdropStretch);
+    popup.panel = PopupPicture{"t_lvl_fail_pop.png", kPanelAt};
     for (const LabelAt& at : kLabels) {
         std::string text = std::to_string(SCORE) + (at.hundreds ? "00" : "");
-        auto* label = qe::Label::createWithTTF(text, "calibrib.ttf", kLabelFontSize);
-        label->setColor(kYellow);
-        label->setPosition(at.position);
-        addChild(label);
+        popup.parts.emplace_back(
+            PopupLabel{{std::move(text), at.position, kLabelFontSize, kYellow}});
     }
-    nextButton_ = qe::Sprite::create("lvl_fail_next_button.png");
-    nextButton_->setPosition(kNextAt);
-    nextButton_->setScale(0);
-    addChild(nextButton_);
-    nextButton_->runAction(
-        qe::Sequence::create(qe::DelayTime::create(kNextDelay),
-                             qe::ScaleTo::create(0, kNextStartScale, kNextStartScale * Scale_XY),
-                             qe::ScaleTo::create(kNextPopIn, 1)));
+    popup.parts.emplace_back(PopupPicture{"lvl_fail_next_button.png", kNextAt, kNextDelay});
+    popup.scale = qe::Vec2(1, 1);  // the typing layer carries the squeeze
+    popup.pop = nextButtonPop();
+    popup_ = Popup::open(this, std::move(popup));
+    nextButton_ = popup_.part(std::size(kLabels));
 
     auto& adMob = qe::pluginKit().adMob();
     if (!adMob.isAvailable(PluginBridge::kAdMobRewarded)) adMob.cache(PluginBridge::kAdMobRewarded);
@@ -89,11 +95,9 @@ bool LevelComplete::onTouchBegan(qe::Touch* touch) {
         return true;
     if (!payOnce()) return true;
     clickedSound();
-    PressDef press = defaultPressDef();
-    press.restScale = qe::Vec2(1, 1);
-    playPress(nextButton_, press);
-    isPushScene = 0;
-    isTyping = false;
+    playPress(nextButton_, unsqueezedPressDef());
+    releaseOverlay(screen::kTypingGameOver);
+    releaseOverlay(screen::kTyping);
     qe::Director::getInstance().popScene();
     return true;
 }
@@ -101,14 +105,13 @@ bool LevelComplete::onTouchBegan(qe::Touch* touch) {
 void LevelComplete::onBackKey() {
     if (!payOnce()) return;
     qe::Device::vibrate(kVibrate);
-    qe::Director::getInstance().replaceScene(Typing::createScene());
+    openScreen(screen::kTyping);
 }
 
 bool LevelComplete::payOnce() {
     if (paid_) return false;
     paid_ = true;
-    auto& store = qe::UserDefault::getInstance();
-    store.setIntegerForKey("globleCoin", store.getIntegerForKey("globleCoin") + SCORE);
+    wallet::add(SCORE);
     return true;
 }
 
@@ -127,7 +130,7 @@ void registerLevelComplete() {
         }
         typing->gameOver();
     };
-    qe::ScreenRegistry::getInstance().add("LevelComplete", std::move(entry));
+    qe::ScreenRegistry::getInstance().add(screen::kTypingGameOver, std::move(entry));
 }
 
 }  // namespace qm

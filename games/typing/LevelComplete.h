@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/nodes/Scene.h"
+#include "kit/Popup.h"
 
 namespace qe {
-class Sprite;
 class Touch;
 }  // namespace qe
 
@@ -30,10 +30,11 @@ class LevelComplete : public qe::Layer {
   private:
     bool onTouchBegan(qe::Touch* touch);
     void onBackKey();
-    // Pays SCORE into "globleCoin"; false when a way out was already taken.
+    // Pays SCORE coins; false when a way out was already taken.
     bool payOnce();
 
-    qe::Sprite* nextButton_ = nullptr;
+    Popup popup_;
+    qe::Node* nextButton_ = nullptr;
     bool paid_ = false;
 };
 

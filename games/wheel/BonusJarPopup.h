@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/nodes/Node.h"
+#include "kit/Popup.h"
 
 namespace qe {
 class Label;
@@ -43,6 +44,7 @@ class BonusJarPopup : public qe::Node {
     qe::ProgressTimer* bar() const { return bar_; }
 
   private:
+    Popup popup_;
     qe::MenuItem* collect_ = nullptr;
     qe::MenuItem* close_ = nullptr;
     qe::MenuItem* cornerClose_ = nullptr;

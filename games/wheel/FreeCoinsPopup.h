@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/nodes/Node.h"
+#include "kit/Popup.h"
 
 namespace qe {
 class MenuItem;
@@ -33,6 +34,7 @@ class FreeCoinsPopup : public qe::Node {
     qe::MenuItem* closeButton() const { return close_; }
 
   private:
+    Popup popup_;
     qe::MenuItem* watch_ = nullptr;
     qe::MenuItem* close_ = nullptr;
 };

@@ -8,11 +8,14 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/device/AudioEngine.h"
 #include "engine/device/UserDefault.h"
-#include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/Sprite.h"
 #include "kit/ButtonPress.h"
+#include "kit/PhoneSqueeze.h"
 #include "kit/ScreenLinks.h"
+#include "kit/ScreenNames.h"
+#include "kit/Wallet.h"
 #include "kit/globals.h"
 #include "services/PluginBridge.h"
 #include "services/RewardedVideo.h"
@@ -50,15 +53,10 @@ bool covers(AnswerCountRange range, int answers) {
     return answers >= range.from && answers <= range.to;
 }
 
-constexpr const char* kCoinKey = "globleCoin";
 constexpr const char* kRateUsKey = "FirstTimeRateUs";
-constexpr const char* kRateUsScreen = "RateUsPopup";
 // Every third level may ask for a rating.
 constexpr int kRateUsEvery = 3;
 
-constexpr const char* kFont = "calibrib.ttf";
-constexpr qe::Vec2 kCentre{384, 512};
-constexpr const char* kBlocker = "bg_blank.png";
 constexpr qe::Vec2 kBannerPosition{384, 830};
 constexpr const char* kBannerFrameFormat = "level_clear_ani%d.png";
 constexpr int kBannerFrames = 9;
@@ -76,12 +74,10 @@ constexpr float kMultiplierFontSize = 55;
 constexpr qe::Color3B kMultiplierColour{193, 6, 6};
 constexpr const char* kContinueImage = "level_c_continue_btn.png";
 constexpr qe::Vec2 kContinuePosition{384, 220};
+// A pressed button swells a little rather than shrinking.
 constexpr float kPressGrow = 1.1f;
-constexpr float kPressStepSeconds = 0.2f;
 
-qe::Vec2 standardScale() {
-    return {1, Scale_XY};
-}
+enum Button { kVideo, kContinue };
 
 std::string bannerFrame(int frame) {
     char name[40];
@@ -89,11 +85,10 @@ std::string bannerFrame(int frame) {
     return name;
 }
 
-void pulse(qe::Node* button) {
-    const qe::Vec2 rest = standardScale();
-    button->runAction(qe::Sequence::create(
-        qe::ScaleTo::create(kPressStepSeconds, rest.x * kPressGrow, rest.y * kPressGrow),
-        qe::ScaleTo::create(kPressStepSeconds, rest.x, rest.y)));
+void swell(qe::Node* button) {
+    PressDef press = plainPulseDef();
+    press.squeeze = kPressGrow;
+    pulse(button, press);
 }
 
 }  // namespace
@@ -135,14 +130,29 @@ void WheelLevelComplete::lvlComFun() {
     qe::AudioEngine::playEffect("level_complete.mp3");
     const qe::Vec2 rest = standardScale();
 
-    qe::MenuItemImage* blocker = qe::MenuItemImage::create(kBlocker, "", nullptr);
-    blocker->setPosition(kCentre);
-    layer_->addChild(qe::Menu::create({blocker}), kBlockerZ);
+    PopupDef popup = defaultPopupDef();
+    popup.blocker->z = kBlockerZ;
+    PopupText amount{std::to_string(baseReward(*def_.rewards, def_.answers)), kAmountPosition,
+                     kAmountFontSize};
+    amount.anchor = {0, 0.5f};  // it reads on from the coin
+    popup.parts = {PopupPicture{kCoinImage, kCoinPosition}, PopupLabel{amount}};
+    popup.z = kCoinZ;
+    const PopupText multiplier{multiplierLabel(*def_.rewards, def_.answers), kMultiplierPosition,
+                               kMultiplierFontSize, kMultiplierColour};
+    // Whether a video can be shown is asked once, when the popup is built.
+    std::function<void()> onVideo = [this] { lvlComExtraCoinFun(); };
+    if (!PluginBridge::isRewardedVideoAvailable()) onVideo = [this] { funGOContinue1(); };
+    popup.buttons = {
+        {kVideoButtonImage, kVideoButtonPosition, std::move(onVideo), {}, multiplier},
+        {kContinueImage, kContinuePosition, [this] { funGOContinue(); }},
+    };
+    popup.buttonsZ = kButtonsZ;
+    popup_ = Popup::open(layer_, std::move(popup));
 
     qe::Sprite* banner = qe::Sprite::create(bannerFrame(1));
     banner->setPosition(kBannerPosition);
     banner->setScale(rest.x, rest.y);
-    layer_->addChild(banner, kBannerZ);
+    popup_.add(banner, kBannerZ);
     if (def_.effect) def_.effect->resetSystem();
     qe::Animation frames;
     frames.delayPerFrame = kBannerFrameSeconds;
@@ -151,71 +161,44 @@ void WheelLevelComplete::lvlComFun() {
     banner->runAction(qe::RepeatForever::create(qe::Sequence::create(
         qe::ScaleTo::create(kBannerBreathSeconds, rest.x * kBannerGrow, rest.y * kBannerGrow),
         qe::ScaleTo::create(kBannerBreathSeconds, rest.x, rest.y))));
-
-    qe::Sprite* coin = qe::Sprite::create(kCoinImage);
-    coin->setPosition(kCoinPosition);
-    coin->setScale(rest.x, rest.y);
-    layer_->addChild(coin, kCoinZ);
-    qe::Label* amount = qe::Label::createWithTTF(
-        std::to_string(baseReward(*def_.rewards, def_.answers)), kFont, kAmountFontSize);
-    amount->setColor(qe::Color3B::kWhite);
-    amount->setAnchorPoint({0, 0.5f});
-    amount->setPosition(kAmountPosition);
-    amount->setScale(rest.x, rest.y);
-    layer_->addChild(amount, kCoinZ);
-
-    const bool videoReady = PluginBridge::isRewardedVideoAvailable();
-    videoButton_ = qe::MenuItemImage::create(kVideoButtonImage, "", [this, videoReady](qe::Ref*) {
-        if (videoReady)
-            lvlComExtraCoinFun();
-        else
-            funGOContinue1();
-    });
-    videoButton_->setPosition(kVideoButtonPosition);
-    videoButton_->setScale(rest.x, rest.y);
-    qe::Label* multiplier = qe::Label::createWithTTF(multiplierLabel(*def_.rewards, def_.answers),
-                                                     kFont, kMultiplierFontSize);
-    multiplier->setColor(kMultiplierColour);
-    multiplier->setPosition(kMultiplierPosition);
-    videoButton_->addChild(multiplier);
-
-    continueButton_ =
-        qe::MenuItemImage::create(kContinueImage, "", [this](qe::Ref*) { funGOContinue(); });
-    continueButton_->setPosition(kContinuePosition);
-    continueButton_->setScale(rest.x, rest.y);
-
-    menu_ = qe::Menu::create({videoButton_, continueButton_});
-    layer_->addChild(menu_, kButtonsZ);
     def_.setBackKeyEnabled(false);
 }
 
+qe::MenuItem* WheelLevelComplete::videoButton() const {
+    return isShowing() ? popup_.button(kVideo) : nullptr;
+}
+
+qe::MenuItem* WheelLevelComplete::continueButton() const {
+    return isShowing() ? popup_.button(kContinue) : nullptr;
+}
+
 void WheelLevelComplete::funGOContinue() {
-    payBase(continueButton_);
+    payBase(continueButton());
 }
 
 void WheelLevelComplete::funGOContinue1() {
-    payBase(videoButton_);
+    payBase(videoButton());
 }
 
 void WheelLevelComplete::payBase(qe::Node* pressed) {
     if (decided_) return;
     decided_ = true;
-    menu_->setEnabled(false);
+    popup_.menu()->setEnabled(false);
     clickedSound();
     def_.setBackKeyEnabled(true);
     def_.setTouchEnabled(false);
     pay(baseReward(*def_.rewards, def_.answers));
-    pulse(pressed);
+    swell(pressed);
     leaveSoon();
 }
 
 void WheelLevelComplete::lvlComExtraCoinFun() {
     if (decided_) return;
     decided_ = true;
-    menu_->setEnabled(false);
+    popup_.menu()->setEnabled(false);
     clickedSound();
     def_.setBackKeyEnabled(false);
-    pulse(videoButton_);
+    swell(videoButton());
     RewardedVideoRequest request;
     request.pollKey = kVideoPollKey;
     request.onReward = [this] {
@@ -234,8 +217,7 @@ void WheelLevelComplete::lvlComExtraCoinFun() {
 }
 
 void WheelLevelComplete::pay(int coins) {
-    qe::UserDefault& store = qe::UserDefault::getInstance();
-    store.setIntegerForKey(kCoinKey, store.getIntegerForKey(kCoinKey) + coins);
+    wallet::add(coins);
     if (def_.refreshCoins) def_.refreshCoins();
 }
 
@@ -249,7 +231,7 @@ void WheelLevelComplete::sceneReplaceFun() {
         layer_->scheduleOnce(
             [this](float) {
                 qe::UserDefault::getInstance().setBoolForKey(kRateUsKey, true);
-                if (layerScreen(kRateUsScreen))
+                if (layerScreen(screen::kRateUs))
                     waitForRateUs();
                 else
                     def_.leave();

@@ -4,9 +4,10 @@
 #include <span>
 #include <string>
 
+#include "kit/Popup.h"
+
 namespace qe {
 class MenuItem;
-class Menu;
 class Node;
 class ParticleSystem;
 }  // namespace qe
@@ -85,9 +86,9 @@ class WheelLevelComplete {
     // Leaves (or shows the rate-us popup first); scheduled kLeaveDelay after a payment.
     void sceneReplaceFun();
 
-    bool isShowing() const { return menu_ != nullptr; }
-    qe::MenuItem* videoButton() const { return videoButton_; }
-    qe::MenuItem* continueButton() const { return continueButton_; }
+    bool isShowing() const { return popup_.isOpen(); }
+    qe::MenuItem* videoButton() const;
+    qe::MenuItem* continueButton() const;
 
   private:
     void payBase(qe::Node* pressed);
@@ -97,9 +98,7 @@ class WheelLevelComplete {
 
     qe::Node* layer_;
     WheelLevelCompleteDef def_;
-    qe::Menu* menu_ = nullptr;
-    qe::MenuItem* videoButton_ = nullptr;
-    qe::MenuItem* continueButton_ = nullptr;
+    Popup popup_;
     // A way out has been taken: the buttons do nothing more.
     bool decided_ = false;
 };

@@ -6,23 +6,10 @@
 #include "engine/runtime/ScreenRegistry.h"
 #include "kit/globals.h"
 #include "support/GameTest.h"
+#include "support/TouchCounter.h"
 
 namespace qm::test {
 namespace {
-
-// The screen that opens the shop: counts the touches that reach it.
-class Caller : public qe::Layer {
-  public:
-    static Caller* create() { return qe::createAutoreleased<Caller>(); }
-    bool init() override {
-        if (!qe::Layer::init()) return false;
-        qe::EventListenerTouchOneByOne listener;
-        listener.onTouchBegan = [this](qe::Touch*) { return ++touches, true; };
-        addTouchListener(std::move(listener));
-        return true;
-    }
-    int touches = 0;
-};
 
 constexpr const char* kVideoButton = "free_video_button.png";
 
@@ -34,7 +21,7 @@ class ShopScreenTest : public GameTest {
         qe::UserDefault::getInstance().setIntegerForKey("globleCoin", 100);
         registerShopScreen();
         callerScene = qe::Scene::create();
-        caller = Caller::create();
+        caller = TouchCounter::create();
         callerScene->addChild(caller);
         run(callerScene);
     }
@@ -67,7 +54,7 @@ class ShopScreenTest : public GameTest {
     }
 
     qe::Scene* callerScene = nullptr;
-    Caller* caller = nullptr;
+    TouchCounter* caller = nullptr;
 };
 
 TEST_F(ShopScreenTest, OpensAsALayerOrAsItsOwnScene) {

@@ -265,6 +265,35 @@ TEST_F(SpinViewTest, LastSpinDimsTheButtonUntilAFreeSpin) {
     spinToPopup();
 }
 
+TEST_F(SpinViewTest, ASecondFreeSpinTapAsksForNoSecondVideo) {
+    struct Case {
+        const char* name;
+        bool waitForTheVideo;
+    };
+    for (Case c : {Case{"in the same frame", false}, Case{"while the video shows", true}}) {
+        SCOPED_TRACE(c.name);
+        open(1);
+        const qe::Rect box = image(kFreeSpinButton)->getWorldBoundingBox();
+        auto press = [&] {
+            dispatcher().touchBegan({box.midX(), box.midY()});
+            dispatcher().touchEnded({box.midX(), box.midY()});
+        };
+        const int shown = videosShown();
+        press();
+        if (c.waitForTheVideo) {
+            advance(1);
+            ASSERT_TRUE(kit->isPresenting());
+        }
+        press();
+        advance(qe::SimulatedKit::kDefaultVideoSeconds + 0.5f);
+        EXPECT_EQ(videosShown(), shown + 1);
+        EXPECT_EQ(spins(), 2);
+        back();
+        advance(2);
+        ASSERT_EQ(panel(), nullptr);
+    }
+}
+
 TEST_F(SpinViewTest, FreeSpinComesBackWithTheNextOpening) {
     open(3);
     tapNode(image(kFreeSpinButton));
