@@ -174,4 +174,16 @@ void EventDispatcher::keyReleased(KeyCode key) {
     }
 }
 
+KeyCode letterKey(char c) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c < 'a' || c > 'z') return KeyCode::Other;
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
+}
+
+char keyLetter(KeyCode key) {
+    const int index = static_cast<int>(key) - static_cast<int>(KeyCode::A);
+    if (index < 0 || index >= 26) return 0;
+    return static_cast<char>('a' + index);
+}
+
 }  // namespace qe

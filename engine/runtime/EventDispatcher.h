@@ -24,7 +24,19 @@ class Touch {
     Vec2 location_, previous_, start_;
 };
 
-enum class KeyCode { Back, Other };
+// Keys a screen may listen for: the back key; a typed letter, the eraser (Backspace) and
+// done (Enter) of a computer keyboard, for screens with an on-screen keyboard or a letter
+// wheel; anything else is Other.
+// clang-format off
+enum class KeyCode {
+    Back, Other, Eraser, Done,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z
+};
+// clang-format on
+// The key of letter `c` ('a'..'z' or 'A'..'Z'); Other for anything else.
+KeyCode letterKey(char c);
+// The lower-case letter of a letter key; 0 for every other key.
+char keyLetter(KeyCode key);
 
 // Listeners belong to a node: they are asked in scene-graph order (the node drawn last
 // first) and only while the node is running, i.e. in the active scene and not pushed over.

@@ -170,6 +170,15 @@ bool Driver::execute(const Command& c, std::ostream& out, std::string& error) {
             input.keyReleased(qe::KeyCode::Back);
             frame();
             return true;
+        case Kind::Key: {
+            const qe::KeyCode key = c.name == "eraser" ? qe::KeyCode::Eraser
+                                    : c.name == "done" ? qe::KeyCode::Done
+                                                       : qe::letterKey(c.name[0]);
+            input.keyPressed(key);
+            input.keyReleased(key);
+            frame();
+            return true;
+        }
         case Kind::Background:
             host::enterBackground();
             return true;

@@ -1,5 +1,6 @@
 #include "platform/headless/Script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +26,7 @@ constexpr CommandWord kCommands[] = {
     {"up", Kind::Up},
     {"drag", Kind::Drag},
     {"back", Kind::Back},
+    {"key", Kind::Key},
     {"background", Kind::Background},
     {"foreground", Kind::Foreground},
     {"ads", Kind::AdsAvailable},
@@ -115,6 +117,13 @@ ParseResult parseLine(const std::string& text, int lineNumber) {
         case Kind::Drag:
             if (args < 4 || args % 2 != 0) return fail("usage: drag X1 Y1 X2 Y2 [X3 Y3 ...]");
             if (!numbers(1)) return fail("coordinates must be numbers");
+            break;
+        case Kind::Key:
+            if (auto e = expectArgs(1, "key a..z|eraser|done")) return *e;
+            if (!(words[1].size() == 1 && std::isalpha(static_cast<unsigned char>(words[1][0]))) &&
+                words[1] != "eraser" && words[1] != "done")
+                return fail("key takes one letter a..z, eraser or done");
+            c.name = words[1];
             break;
         case Kind::Back:
         case Kind::Background:

@@ -20,6 +20,7 @@ struct Command {
         Up,
         Drag,
         Back,
+        Key,
         Background,
         Foreground,
         AdsAvailable,
@@ -37,7 +38,7 @@ struct Command {
     int line = 0;
     std::vector<float> numbers;  // wait seconds, frame count, points as x y pairs
     int frameCount = 0;          // wait and frames: the frames to run
-    std::string name;            // global, key, screen, file, ads outcome
+    std::string name;            // global, key, screen, file, ads outcome, typed key
     std::string value;           // set / store value
     bool flag = false;           // ads on|off
 };

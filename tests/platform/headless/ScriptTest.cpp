@@ -29,6 +29,9 @@ TEST(ScriptTest, GoodLines) {
         {"store globleCoin 49", Kind::Store, {}, "globleCoin", "49"},
         {"layer SpinView", Kind::Layer, {}, "SpinView", ""},
         {"shot out/menu.png", Kind::Shot, {}, "out/menu.png", ""},
+        {"key q", Kind::Key, {}, "q", ""},
+        {"key eraser", Kind::Key, {}, "eraser", ""},
+        {"key done", Kind::Key, {}, "done", ""},
     };
     for (const auto& c : cases) {
         ParseResult r = parseLine(c.line, 7);
@@ -53,6 +56,9 @@ TEST(ScriptTest, BadLinesNameTheirLineAndReason) {
     };
     const Case cases[] = {
         {"jump 1 2", "unknown command \"jump\""},
+        {"key", "usage: key"},
+        {"key 7", "one letter a..z"},
+        {"key ab", "one letter a..z"},
         {"wait", "usage: wait SECONDS"},
         {"wait -1", "non-negative"},
         {"frames 2.5", "whole"},
