@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
 #include "engine/device/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -227,15 +225,18 @@ void LevelSceneWordConnect::onTouchDown(qe::Vec2 point) {
     leaving_ = true;
     clickedSound();
     setTouchSystem(false);
-    home_->runAction(qe::Sequence::create(qe::ScaleTo::create(kPressStepSeconds, kPressSqueeze),
-                                          qe::ScaleTo::create(kPressStepSeconds, 1),
-                                          qe::CallFunc::create([this] {
-                                              if (!openScreenFaded(screen::kMain, kFadeSeconds)) {
-                                                  leaving_ = false;
-                                                  setTouchSystem(true);
-                                              }
-                                          }),
-                                          qe::DelayTime::create(kPressRestSeconds)));
+    PressDef press = plainPulseDef();
+    press.squeeze = kPressSqueeze;
+    press.stepSeconds = kPressStepSeconds;
+    press.restScale = qe::Vec2(1, 1);
+    press.holdSeconds = kPressRestSeconds;
+    press.afterPress = [this] {
+        if (!openScreenFaded(screen::kMain, kFadeSeconds)) {
+            leaving_ = false;
+            setTouchSystem(true);
+        }
+    };
+    pulse(home_, std::move(press));
 }
 
 void LevelSceneWordConnect::onBackKey() {

@@ -3,8 +3,6 @@
 #include <cassert>
 #include <iterator>
 
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "kit/ButtonPress.h"
@@ -109,10 +107,12 @@ void MoreApp::onTouchDown(qe::Vec2 point) {
         // Leaving: nothing else may start a second scene change meanwhile.
         touch_->enabled = false;
         key_->enabled = false;
-        close_->runAction(
-            qe::Sequence::create(qe::ScaleTo::create(kCloseStepSeconds, kCloseSqueeze),
-                                 qe::ScaleTo::create(kCloseStepSeconds, 1.0f),
-                                 qe::CallFunc::create([] { openScreen(screen::kMain); })));
+        PressDef press = plainPulseDef();
+        press.squeeze = kCloseSqueeze;
+        press.stepSeconds = kCloseStepSeconds;
+        press.restScale = qe::Vec2(1, 1);
+        press.afterPress = [] { openScreen(screen::kMain); };
+        pulse(close_, std::move(press));
         return;
     }
     for (int i = 0; i < kEntryCount; ++i) {
