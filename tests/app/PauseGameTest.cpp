@@ -10,26 +10,19 @@
 #include "engine/runtime/Transition.h"
 #include "kit/globals.h"
 #include "support/GameTest.h"
+#include "support/TouchCounter.h"
 
 namespace qm::test {
 namespace {
 
-// The game the popup pauses: a plain layer that counts the touches it gets and how many
-// of its kind are alive.
-class PausedGame : public qe::Layer {
+// The game the popup pauses: a layer that counts the touches it gets and how many of its
+// kind are alive.
+class PausedGame : public TouchCounter {
   public:
     static int alive;
     static PausedGame* create() { return qe::createAutoreleased<PausedGame>(); }
     PausedGame() { ++alive; }
     ~PausedGame() override { --alive; }
-    bool init() override {
-        if (!qe::Layer::init()) return false;
-        qe::EventListenerTouchOneByOne listener;
-        listener.onTouchBegan = [this](qe::Touch*) { return ++touches, true; };
-        addTouchListener(std::move(listener));
-        return true;
-    }
-    int touches = 0;
 };
 int PausedGame::alive = 0;
 

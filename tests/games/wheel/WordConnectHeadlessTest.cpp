@@ -2,11 +2,7 @@
 // QA script drives it: commands in, one JSON line per `dump` out, read as they come.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <regex>
@@ -14,65 +10,10 @@
 #include <vector>
 
 #include "games/wheel/WordConnectLevels.h"
+#include "platform/headless/LiveDriver.h"
 
 namespace qm {
 namespace {
-
-// The driver as a child process with its stdin and stdout on pipes.
-class Driver {
-  public:
-    Driver() {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(in[0], STDIN_FILENO);
-            dup2(out[1], STDOUT_FILENO);
-            close(in[1]);
-            close(out[0]);
-            execl(QM_HEADLESS_BIN, QM_HEADLESS_BIN, "--seed", "7", "-",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        to_ = fdopen(in[1], "w");
-        from_ = fdopen(out[0], "r");
-    }
-    ~Driver() {
-        if (to_) {
-            std::fputs("quit\n", to_);
-            std::fclose(to_);
-        }
-        if (from_) std::fclose(from_);
-        if (pid_ > 0) {
-            int status = 0;
-            waitpid(pid_, &status, 0);
-        }
-    }
-    bool running() const { return to_ && from_; }
-
-    void send(const std::string& commands) {
-        std::fputs(commands.c_str(), to_);
-        std::fflush(to_);
-    }
-    // Sends `commands` followed by `dump` and returns the dump's line.
-    std::string dump(const std::string& commands = "") {
-        send(commands + "dump\n");
-        std::string line;
-        char buffer[65536];
-        while (std::fgets(buffer, sizeof buffer, from_)) {
-            line += buffer;
-            if (!line.empty() && line.back() == '\n') break;
-        }
-        return line;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    FILE* to_ = nullptr;
-    FILE* from_ = nullptr;
-};
 
 struct DumpNode {
     int id = 0, parent = 0;
@@ -121,8 +62,8 @@ std::string tap(const DumpNode& n) {
 TEST(WordConnectHeadless, AFreshStoreGoesFromTheMenuThroughLevelOneToLevelTwo) {
     const ContentResult<WordConnectLevel> level = loadWordConnectLevel(0, 0);
     ASSERT_TRUE(level.ok()) << level.error.message();
-    Driver driver;
-    ASSERT_TRUE(driver.running());
+    test::LiveDriver driver({"--seed", "7"});
+    ASSERT_TRUE(driver.started());
 
     std::string d = driver.dump("wait 1\n");
     if (auto menuButton = nodeWithImage(d, "word_connect_btn.png"))

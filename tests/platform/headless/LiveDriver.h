@@ -16,7 +16,8 @@ namespace qm::test {
 // command, read back the JSON line of each `dump`.
 class LiveDriver {
   public:
-    LiveDriver() {
+    // `args` go before the script argument ("--seed", "7").
+    explicit LiveDriver(std::vector<std::string> args = {}) {
         // A driver that died must fail the test, not kill it with SIGPIPE.
         std::signal(SIGPIPE, SIG_IGN);
         int in[2], out[2];
@@ -29,7 +30,11 @@ class LiveDriver {
             dup2(devNull, STDERR_FILENO);
             close(in[1]);
             close(out[0]);
-            execl(QM_HEADLESS_BIN, QM_HEADLESS_BIN, "-", static_cast<char*>(nullptr));
+            std::vector<char*> argv{const_cast<char*>(QM_HEADLESS_BIN)};
+            for (std::string& arg : args) argv.push_back(arg.data());
+            argv.push_back(const_cast<char*>("-"));
+            argv.push_back(nullptr);
+            execv(QM_HEADLESS_BIN, argv.data());
             _exit(127);
         }
         close(in[0]);
@@ -48,8 +53,10 @@ class LiveDriver {
         std::fputs((line + "\n").c_str(), commands_);
         std::fflush(commands_);
     }
-    // Sends `dump` and returns its line ("" when the driver has gone).
-    std::string dump() {
+    // Sends `commands` (lines of their own), then `dump`, and returns the dump's line (""
+    // when the driver has gone).
+    std::string dump(const std::string& commands = "") {
+        if (!commands.empty()) send(commands);
         send("dump");
         std::string line;
         for (int c; (c = std::fgetc(replies_)) != EOF && c != '\n';) line += static_cast<char>(c);
