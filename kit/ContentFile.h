@@ -75,6 +75,11 @@ ContentResult<T> parseContent(const qe::Value& root, const std::string& file, Pa
     return result;
 }
 
+// `name` read as readContentPlist does and kept, so that a screen opening one level does
+// not read the whole file again; it is read again when the file found for the name changes
+// (another path, or a new time on disk). nullptr, with the reason in `error`, on failure.
+const qe::Value* cachedContentPlist(const std::string& name, ContentError& error);
+
 void logContentError(const ContentError& error);
 
 // Reads `name` through FileUtils and parses it as above; on failure logs the error in

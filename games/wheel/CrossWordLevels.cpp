@@ -99,7 +99,7 @@ bool parseLevels(const qe::Value& root, std::span<const CrossLayout> layouts, Co
     }
     out.levels.resize(layouts.size());
     for (size_t i = 0; i < layouts.size(); ++i) {
-        const std::string key = "lvl_" + std::to_string(i + 1);
+        const std::string key = crossWordLevelKey(static_cast<int>(i));
         const qe::ValueMap* entry = check.child(*levels, key, "");
         if (!entry ||
             !parseLevel(static_cast<int>(i), *entry, key, layouts[i], check, out.levels[i])) {
@@ -117,6 +117,35 @@ ContentResult<CrossWordLevels> parseCrossWordLevels(const qe::Value& root,
         root, kFile, [layouts](const qe::Value& r, ContentCheck& check, CrossWordLevels& out) {
             return parseLevels(r, layouts, check, out);
         });
+}
+
+std::string crossWordLevelKey(int levelIndex) {
+    return "lvl_" + std::to_string(levelIndex + 1);
+}
+
+ContentResult<CrossWordLevel> loadCrossWordLevel(int levelIndex) {
+    const std::string key = crossWordLevelKey(levelIndex);
+    ContentResult<CrossWordLevel> result;
+    const qe::Value* root = cachedContentPlist(kFile, result.error);
+    const CrossLayout* layout = crossLayoutFor(levelIndex);
+    if (!root) {
+        result.error.path = key;
+    } else if (!layout) {
+        result.error = {kFile, key, "no layout for this level"};
+    } else {
+        ContentCheck check(kFile);
+        CrossWordLevel out;
+        const qe::ValueMap* levels = check.dictionary(*root, "");
+        const qe::ValueMap* entry = levels ? check.child(*levels, key, "") : nullptr;
+        if (entry && parseLevel(levelIndex, *entry, key, *layout, check, out)) {
+            result.value = std::move(out);
+            return result;
+        }
+        result.error = check.error();
+        if (result.error.path.empty()) result.error.path = key;
+    }
+    logContentError(result.error);
+    return result;
 }
 
 ContentResult<CrossWordLevels> loadCrossWordLevels() {
