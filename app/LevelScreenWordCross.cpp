@@ -1,7 +1,5 @@
 #include "app/LevelScreenWordCross.h"
 
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
@@ -53,8 +51,6 @@ constexpr float kSettleRowsBack = 1;
 constexpr float kScrollDelay = 0.5f;
 constexpr float kScrollSeconds = 0.5f;
 
-constexpr float kHomeSqueeze = 0.9f;
-constexpr float kHomeStepSeconds = 0.2f;
 constexpr float kHomeRestSeconds = 1.0f;
 
 void setTouchSystem(bool on) {
@@ -165,17 +161,18 @@ void LevelScreenWordCross::onTouchDown(qe::Vec2 point) {
         return;
     }
     leaving_ = true;
-    home_->runAction(
-        qe::Sequence::create(qe::ScaleTo::create(kHomeStepSeconds, kHomeSqueeze),
-                             qe::ScaleTo::create(kHomeStepSeconds, 1), qe::CallFunc::create([this] {
-                                 clickedSound();
-                                 setTouchSystem(false);
-                                 if (!openScreenFaded(screen::kMain, kHomeFadeSeconds)) {
-                                     leaving_ = false;
-                                     setTouchSystem(true);
-                                 }
-                             }),
-                             qe::DelayTime::create(kHomeRestSeconds)));
+    PressDef press = plainPulseDef();
+    press.restScale = qe::Vec2(1, 1);  // the layer carries the squeeze
+    press.holdSeconds = kHomeRestSeconds;
+    press.afterPress = [this] {
+        clickedSound();
+        setTouchSystem(false);
+        if (!openScreenFaded(screen::kMain, kHomeFadeSeconds)) {
+            leaving_ = false;
+            setTouchSystem(true);
+        }
+    };
+    pulse(home_, std::move(press));
 }
 
 void LevelScreenWordCross::onBackKey() {

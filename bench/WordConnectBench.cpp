@@ -55,36 +55,10 @@ void WordConnectBuildAndFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(WordConnectBuildAndFirstFrame)->Unit(benchmark::kMillisecond);
 
-// The finger goes down on a letter, then moves round the wheel's empty middle: each
-// iteration is one move event (band turned and stretched, every letter hit-tested) and
-// one frame (update of every action and emitter, visit into draw commands).
 void WordConnectSwipeFrame(benchmark::State& state) {
     GameSetup setup;
-    qe::Director& director = qe::Director::getInstance();
-    director.runWithScene(WordConnect::createScene());
-    qe::DrawList list;
-    director.setDrawList(&list);
-    for (int i = 0; i < 70; ++i) director.mainLoop(1.0f / 60);
-    auto* game = dynamic_cast<WordConnect*>(director.getRunningScene()->getMainLayer());
-    const qe::Rect box = game->wheel().letters().front()->getWorldBoundingBox();
-    auto& input = director.getEventDispatcher();
-    input.touchBegan({box.midX(), box.midY()});
-    director.mainLoop(1.0f / 60);
-    if (!game->wheel().isTracing()) {
-        state.SkipWithError("the trace did not start");
-        return;
-    }
-    const qe::Vec2 ring[] = {{384, 290}, {414, 310}, {424, 340}, {404, 364},
-                             {364, 364}, {344, 340}, {354, 310}};
-    size_t step = 0;
-    for (auto _ : state) {
-        input.touchMoved(ring[step++ % std::size(ring)]);
-        director.mainLoop(1.0f / 60);
-        benchmark::DoNotOptimize(list.size());
-    }
-    state.counters["drawCommands"] = static_cast<double>(list.size());
-    input.touchEnded(ring[0]);
-    director.setDrawList(nullptr);
+    bench::swipeFrames(state, WordConnect::createScene(),
+                       [](qe::Node* layer) { return &dynamic_cast<WordConnect*>(layer)->wheel(); });
 }
 BENCHMARK(WordConnectSwipeFrame)->Unit(benchmark::kMicrosecond);
 

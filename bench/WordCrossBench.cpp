@@ -7,8 +7,6 @@
 // one warm-up build, so image files and the level file are read once, as they are in play.
 #include "app/LevelScreenWordCross.h"
 #include "bench/BenchGameSetup.h"
-#include "engine/nodes/Sprite.h"
-#include "engine/render/DrawList.h"
 #include "games/wheel/CrossPzl.h"
 
 namespace {
@@ -54,41 +52,10 @@ void WordCrossBuildLevelScene(benchmark::State& state) {
 }
 BENCHMARK(WordCrossBuildLevelScene)->Unit(benchmark::kMillisecond);
 
-// The finger goes down on a letter, then moves round the wheel's empty middle: each
-// iteration is one move event (band turned and stretched, every letter hit-tested) and
-// one frame (update of every action and emitter, visit into draw commands).
 void WordCrossSwipeFrame(benchmark::State& state) {
     GameSetup setup;
-    qe::Director& director = qe::Director::getInstance();
-    qe::Scene* scene = whichCrossLevel < 0 ? nullptr : CrossPzl::createScene();
-    if (!scene) {
-        state.SkipWithError("the level does not load");
-        return;
-    }
-    director.runWithScene(scene);
-    qe::DrawList list;
-    director.setDrawList(&list);
-    for (int i = 0; i < 70; ++i) director.mainLoop(1.0f / 60);
-    auto* game = dynamic_cast<CrossPzl*>(director.getRunningScene()->getMainLayer());
-    const qe::Rect box = game->wheel().letters().front()->getWorldBoundingBox();
-    auto& input = director.getEventDispatcher();
-    input.touchBegan({box.midX(), box.midY()});
-    director.mainLoop(1.0f / 60);
-    if (!game->wheel().isTracing()) {
-        state.SkipWithError("the trace did not start");
-        return;
-    }
-    const qe::Vec2 ring[] = {{384, 290}, {414, 310}, {424, 340}, {404, 364},
-                             {364, 364}, {344, 340}, {354, 310}};
-    size_t step = 0;
-    for (auto _ : state) {
-        input.touchMoved(ring[step++ % std::size(ring)]);
-        director.mainLoop(1.0f / 60);
-        benchmark::DoNotOptimize(list.size());
-    }
-    state.counters["drawCommands"] = static_cast<double>(list.size());
-    input.touchEnded(ring[0]);
-    director.setDrawList(nullptr);
+    bench::swipeFrames(state, whichCrossLevel < 0 ? nullptr : CrossPzl::createScene(),
+                       [](qe::Node* layer) { return &dynamic_cast<CrossPzl*>(layer)->wheel(); });
 }
 BENCHMARK(WordCrossSwipeFrame)->Unit(benchmark::kMicrosecond);
 

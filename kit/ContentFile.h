@@ -82,6 +82,28 @@ const qe::Value* cachedContentPlist(const std::string& name, ContentError& error
 
 void logContentError(const ContentError& error);
 
+// Entry `key` of the root dictionary of `name` (read through cachedContentPlist), walked by
+// `parse(entry, check, out)`, so that one bad entry leaves the others usable. On failure
+// logs the error in one line; its path names the key when the walk did not name one.
+template <class T, class Parse>
+ContentResult<T> loadContentEntry(const std::string& name, const std::string& key, Parse parse) {
+    ContentResult<T> result;
+    if (const qe::Value* root = cachedContentPlist(name, result.error)) {
+        ContentCheck check(name);
+        T out;
+        const qe::ValueMap* entries = check.dictionary(*root, "");
+        const qe::ValueMap* entry = entries ? check.child(*entries, key, "") : nullptr;
+        if (entry && parse(*entry, check, out)) {
+            result.value = std::move(out);
+            return result;
+        }
+        result.error = check.error();
+    }
+    if (result.error.path.empty()) result.error.path = key;
+    logContentError(result.error);
+    return result;
+}
+
 // Reads `name` through FileUtils and parses it as above; on failure logs the error in
 // one line and returns it with no value.
 template <class T, class Parse>

@@ -17,9 +17,11 @@ import plistlib
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from word_connect_shots import letters as wheel, path, trace as wheel_trace  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS_LISTED = 203
-WHEEL_CENTRE = "384 324"  # empty: a finger passing through it touches no letter
 COUNTER_KEY = "globleLevelWordCross"
 BASE_COINS_PER_WORD = 2
 
@@ -62,30 +64,11 @@ def tap(driver, node):
     driver.send(f"tap {node['x']:.0f} {node['y']:.0f}")
 
 
-def wheel(state):
-    """The wheel's letter buttons as (letter, x, y)."""
-    nodes = {n["id"]: n for n in state["nodes"]}
-    out = []
-    for n in state["nodes"]:
-        parent = nodes.get(n["parent"])
-        if n.get("text") and parent and parent.get("image", "").startswith("wood_button"):
-            out.append((n["text"], parent["x"], parent["y"]))
-    return out
-
-
 def trace(word, letters):
     """Touch lines that spell `word`, letter to letter by way of the wheel's centre."""
-    free = list(letters)
-    points = []
-    for ch in word.upper():
-        i = next(k for k, (letter, _, _) in enumerate(free) if letter == ch)
-        points.append(f"{free[i][1]:.0f} {free[i][2]:.0f}")
-        free.pop(i)
-    lines = ["down " + points[0], "move " + points[0]]
-    for p in points[1:]:
-        lines += ["move " + WHEEL_CENTRE, "move " + p]
+    lines = wheel_trace(path(word.upper(), letters))
     # A chosen letter pulses for 0.6 s and takes no new trace meanwhile.
-    return lines + ["up " + points[-1], "wait 0.7"]
+    return lines + ["up " + lines[-1].split(" ", 1)[1], "wait 0.7"]
 
 
 def tile(state, number):

@@ -125,27 +125,19 @@ std::string crossWordLevelKey(int levelIndex) {
 
 ContentResult<CrossWordLevel> loadCrossWordLevel(int levelIndex) {
     const std::string key = crossWordLevelKey(levelIndex);
-    ContentResult<CrossWordLevel> result;
-    const qe::Value* root = cachedContentPlist(kFile, result.error);
     const CrossLayout* layout = crossLayoutFor(levelIndex);
-    if (!root) {
-        result.error.path = key;
-    } else if (!layout) {
-        result.error = {kFile, key, "no layout for this level"};
-    } else {
-        ContentCheck check(kFile);
-        CrossWordLevel out;
-        const qe::ValueMap* levels = check.dictionary(*root, "");
-        const qe::ValueMap* entry = levels ? check.child(*levels, key, "") : nullptr;
-        if (entry && parseLevel(levelIndex, *entry, key, *layout, check, out)) {
-            result.value = std::move(out);
-            return result;
-        }
-        result.error = check.error();
-        if (result.error.path.empty()) result.error.path = key;
+    if (!layout) {
+        ContentResult<CrossWordLevel> none;
+        none.error = {kFile, key, "no layout for this level"};
+        logContentError(none.error);
+        return none;
     }
-    logContentError(result.error);
-    return result;
+    return loadContentEntry<CrossWordLevel>(
+        kFile, key,
+        [&key, levelIndex, layout](const qe::ValueMap& entry, ContentCheck& check,
+                                   CrossWordLevel& out) {
+            return parseLevel(levelIndex, entry, key, *layout, check, out);
+        });
 }
 
 ContentResult<CrossWordLevels> loadCrossWordLevels() {

@@ -84,24 +84,10 @@ std::string wordConnectLevelKey(int episode, int level) {
 
 ContentResult<WordConnectLevel> loadWordConnectLevel(int episode, int level) {
     const std::string key = wordConnectLevelKey(episode, level);
-    ContentResult<WordConnectLevel> result;
-    const qe::Value* root = cachedContentPlist(kFile, result.error);
-    if (!root) {
-        result.error.path = key;
-    } else {
-        ContentCheck check(kFile);
-        WordConnectLevel out;
-        const qe::ValueMap* levels = check.dictionary(*root, "");
-        const qe::ValueMap* entry = levels ? check.child(*levels, key, "") : nullptr;
-        if (entry && parseLevel(*entry, key, check, out)) {
-            result.value = std::move(out);
-            return result;
-        }
-        result.error = check.error();
-        if (result.error.path.empty()) result.error.path = key;
-    }
-    logContentError(result.error);
-    return result;
+    return loadContentEntry<WordConnectLevel>(
+        kFile, key, [&key](const qe::ValueMap& entry, ContentCheck& check, WordConnectLevel& out) {
+            return parseLevel(entry, key, check, out);
+        });
 }
 
 const WordConnectLevel& WordConnectLevels::level(int episode, int level) const {
