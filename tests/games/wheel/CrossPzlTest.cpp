@@ -325,5 +325,32 @@ TEST_F(CrossPzlTest, TheSharedPlayServesWordCross) {
     EXPECT_EQ(whichCrossLevel, 4);
 }
 
+TEST_F(CrossPzlTest, TheTypingGameAndTheSpinWheelOpenedFromHereRefreshTheCoinsOnReturn) {
+    CrossPzl* game = playCross(4, "TEA", kMixedTail);
+    for (int i = 0; i < 3; ++i) trace("TA", 1.2f);
+    advance(0.2f);
+    tapNode(game->hud().part(HudPart::TypingShortcut));
+    EXPECT_TRUE(isTyping);
+    advance(1.0f + 0.4f + 0.3f);
+    ASSERT_EQ(standIns.count("Typing"), 1);
+    setCoins(1234);
+    isTyping = false;
+    director().popScene();
+    frames(2);
+    EXPECT_EQ(game->hud().coinLabel()->getString(), "1234");
+
+    advance(WheelShortcuts::kOutSeconds);
+    for (int i = 0; i < 3; ++i) trace("TA", 1.2f);
+    advance(0.2f);
+    ASSERT_EQ(game->hud().part(HudPart::SpinShortcut)->getPositionX(), kSpinOut.x);
+    tapNode(game->hud().part(HudPart::SpinShortcut));
+    advance(0.4f + 1.0f + 0.6f);
+    ASSERT_EQ(standIns.count("SpinView"), 1);
+    setCoins(1300);
+    isPushScene = 0;
+    frames(2);
+    EXPECT_EQ(game->hud().coinLabel()->getString(), "1300");
+}
+
 }  // namespace
 }  // namespace qm
