@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/nodes/Scene.h"
+#include "games/wheel/CrossPzl.h"
 #include "kit/LevelGrid.h"
 
 namespace qe {
@@ -16,7 +17,7 @@ namespace qm {
 // the main menu.
 class LevelScreenWordCross : public qe::Layer {
   public:
-    static constexpr int kLevels = 203;
+    static constexpr int kLevels = CrossPzl::kLevelCount;
     static constexpr float kLeaveDelay = 1.0f;
     static constexpr float kHomeFadeSeconds = 1.0f;
     static constexpr float kBackFadeSeconds = 0.5f;
