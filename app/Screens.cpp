@@ -2,6 +2,7 @@
 
 #include "app/InfoClass.h"
 #include "app/LevelSceneWordConnect.h"
+#include "app/LevelScreenWordCross.h"
 #include "app/MainScreen.h"
 #include "app/MoreApp.h"
 #include "app/PauseGame.h"
@@ -12,6 +13,7 @@
 #include "economy/SpinView.h"
 #include "games/typing/LevelComplete.h"
 #include "games/typing/Typing.h"
+#include "games/wheel/CrossPzl.h"
 #include "games/wheel/WordConnect.h"
 
 namespace qm {
@@ -31,6 +33,8 @@ void registerScreens() {
     registerLevelSceneWordConnect();
     registerSubLevelSceneWordConnect();
     registerWordConnect();
+    registerLevelScreenWordCross();
+    registerCrossPzl();
 }
 
 }  // namespace qm

@@ -1,5 +1,8 @@
 #include "kit/ContentFile.h"
 
+#include <filesystem>
+#include <map>
+
 #include "engine/base/Log.h"
 #include "engine/base/Plist.h"
 #include "engine/device/FileUtils.h"
@@ -97,6 +100,34 @@ std::optional<qe::Value> readContentPlist(const std::string& name, ContentError&
         return std::nullopt;
     }
     return std::move(plist.value);
+}
+
+namespace {
+
+struct CachedFile {
+    std::string fullPath;
+    std::filesystem::file_time_type writeTime;
+    std::optional<qe::Value> root;
+    ContentError error;  // why `root` is empty
+};
+
+}  // namespace
+
+const qe::Value* cachedContentPlist(const std::string& name, ContentError& error) {
+    static std::map<std::string, CachedFile> files;
+    const std::string full = qe::FileUtils::getInstance().fullPathForFilename(name);
+    std::error_code ec;
+    const auto writeTime = full.empty() ? std::filesystem::file_time_type{}
+                                        : std::filesystem::last_write_time(full, ec);
+    auto found = files.find(name);
+    if (found == files.end() || found->second.fullPath != full ||
+        found->second.writeTime != writeTime) {
+        CachedFile read{full, writeTime, std::nullopt, {}};
+        read.root = readContentPlist(name, read.error);
+        found = files.insert_or_assign(name, std::move(read)).first;
+    }
+    error = found->second.error;
+    return found->second.root ? &*found->second.root : nullptr;
 }
 
 void logContentError(const ContentError& error) {

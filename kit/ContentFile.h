@@ -75,7 +75,34 @@ ContentResult<T> parseContent(const qe::Value& root, const std::string& file, Pa
     return result;
 }
 
+// `name` read as readContentPlist does and kept, so that a screen opening one level does
+// not read the whole file again; it is read again when the file found for the name changes
+// (another path, or a new time on disk). nullptr, with the reason in `error`, on failure.
+const qe::Value* cachedContentPlist(const std::string& name, ContentError& error);
+
 void logContentError(const ContentError& error);
+
+// Entry `key` of the root dictionary of `name` (read through cachedContentPlist), walked by
+// `parse(entry, check, out)`, so that one bad entry leaves the others usable. On failure
+// logs the error in one line; its path names the key when the walk did not name one.
+template <class T, class Parse>
+ContentResult<T> loadContentEntry(const std::string& name, const std::string& key, Parse parse) {
+    ContentResult<T> result;
+    if (const qe::Value* root = cachedContentPlist(name, result.error)) {
+        ContentCheck check(name);
+        T out;
+        const qe::ValueMap* entries = check.dictionary(*root, "");
+        const qe::ValueMap* entry = entries ? check.child(*entries, key, "") : nullptr;
+        if (entry && parse(*entry, check, out)) {
+            result.value = std::move(out);
+            return result;
+        }
+        result.error = check.error();
+    }
+    if (result.error.path.empty()) result.error.path = key;
+    logContentError(result.error);
+    return result;
+}
 
 // Reads `name` through FileUtils and parses it as above; on failure logs the error in
 // one line and returns it with no value.

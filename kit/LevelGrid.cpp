@@ -134,7 +134,8 @@ void LevelGrid::buildTile(int index) {
 void LevelGrid::startScroll() {
     const LevelGridScroll& s = *def_.scroll;
     const float tileHeight = buttons_.empty() ? 0 : buttons_.front()->getContentSize().height;
-    scroll_->setInnerContainerSize({s.viewSize.width, tileHeight * s.innerHeightInTiles});
+    scroll_->setInnerContainerSize(
+        {s.viewSize.width, s.innerHeight.value_or(tileHeight * s.innerHeightInTiles)});
     if (!s.start) return;
     const ScrollStart start = s.start(progress_);
     scroll_->jumpToPercentVertical(start.jumpPercent);

@@ -49,6 +49,8 @@ struct LevelGridScroll {
     // The inner container is as wide as the view and this many tiles high (the unscaled
     // height of a tile's button image).
     float innerHeightInTiles = 1;
+    // The inner container's height in design units instead, where the list fixes it.
+    std::optional<float> innerHeight;
     bool bounce = true;
     uint8_t barOpacity = 255;
     // From the progress; unset: the view stays at the top.

@@ -17,9 +17,10 @@ inline constexpr const char* kTypingGameOver = "LevelComplete";
 inline constexpr const char* kWordConnectEpisodes = "LevelSceneWordConnect";
 inline constexpr const char* kWordConnectLevels = "SubLevelSceneWordConnect";
 inline constexpr const char* kWordConnect = "WordConnect";
+inline constexpr const char* kWordCrossLevels = "LevelScreenWordCross";
+inline constexpr const char* kWordCross = "CrossPzl";
 // The selection screens of the games still to come: the menu and the pause popup lead
 // there by name before they are written.
-inline constexpr const char* kWordCrossLevels = "LevelScreenWordCross";
 inline constexpr const char* kWordBattleLevels = "LevelSceneWordBattle";
 inline constexpr const char* kWordSearchEpisodes = "LevelSceneWordSearch";
 inline constexpr const char* kWordSearchLevels = "SubLevelSceneWordSearch";

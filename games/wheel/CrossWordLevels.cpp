@@ -99,7 +99,7 @@ bool parseLevels(const qe::Value& root, std::span<const CrossLayout> layouts, Co
     }
     out.levels.resize(layouts.size());
     for (size_t i = 0; i < layouts.size(); ++i) {
-        const std::string key = "lvl_" + std::to_string(i + 1);
+        const std::string key = crossWordLevelKey(static_cast<int>(i));
         const qe::ValueMap* entry = check.child(*levels, key, "");
         if (!entry ||
             !parseLevel(static_cast<int>(i), *entry, key, layouts[i], check, out.levels[i])) {
@@ -116,6 +116,27 @@ ContentResult<CrossWordLevels> parseCrossWordLevels(const qe::Value& root,
     return parseContent<CrossWordLevels>(
         root, kFile, [layouts](const qe::Value& r, ContentCheck& check, CrossWordLevels& out) {
             return parseLevels(r, layouts, check, out);
+        });
+}
+
+std::string crossWordLevelKey(int levelIndex) {
+    return "lvl_" + std::to_string(levelIndex + 1);
+}
+
+ContentResult<CrossWordLevel> loadCrossWordLevel(int levelIndex) {
+    const std::string key = crossWordLevelKey(levelIndex);
+    const CrossLayout* layout = crossLayoutFor(levelIndex);
+    if (!layout) {
+        ContentResult<CrossWordLevel> none;
+        none.error = {kFile, key, "no layout for this level"};
+        logContentError(none.error);
+        return none;
+    }
+    return loadContentEntry<CrossWordLevel>(
+        kFile, key,
+        [&key, levelIndex, layout](const qe::ValueMap& entry, ContentCheck& check,
+                                   CrossWordLevel& out) {
+            return parseLevel(levelIndex, entry, key, *layout, check, out);
         });
 }
 

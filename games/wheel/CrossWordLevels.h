@@ -31,6 +31,14 @@ ContentResult<CrossWordLevels> parseCrossWordLevels(
 // Reads "CrossWordData.plist" through FileUtils; logs one line on failure.
 ContentResult<CrossWordLevels> loadCrossWordLevels();
 
+// The "lvl_<index + 1>" key of a level index.
+std::string crossWordLevelKey(int levelIndex);
+// One level for the play screen, checked as above on its own against its layout entry, so
+// that one bad level leaves the others playable. The file is read once and kept. A level
+// that is missing, bad or without a layout entry logs one line naming its key and returns
+// no value.
+ContentResult<CrossWordLevel> loadCrossWordLevel(int levelIndex);
+
 // Why the words of level `levelIndex` do not fit `layout`: `word` is the word at fault
 // (-1 for the word count), `reason` is empty when they fit.
 struct CrossLayoutProblem {

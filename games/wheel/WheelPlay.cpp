@@ -260,6 +260,8 @@ void WheelPlay::pressFreeCoins() {
 }
 
 void WheelPlay::pressHint() {
+    // Nothing left to show: the hint costs nothing.
+    if (board_->isComplete()) return;
     qe::Sprite* hint = hud_.part(HudPart::Hint);
     if (!wallet::spend(def_.hintCost)) {
         clickedSound();

@@ -1,10 +1,6 @@
 #include "games/wheel/WordConnectLevels.h"
 
 #include <cassert>
-#include <filesystem>
-#include <optional>
-
-#include "engine/device/FileUtils.h"
 #include "games/wheel/WheelSpelling.h"
 
 namespace qm {
@@ -80,27 +76,6 @@ bool parse(const qe::Value& root, ContentCheck& check, WordConnectLevels& out) {
     return true;
 }
 
-// The file as last read, kept so that opening a level does not parse 276 of them.
-struct CachedFile {
-    std::string fullPath;
-    std::filesystem::file_time_type writeTime;
-    std::optional<qe::Value> root;
-    ContentError error;  // why `root` is empty
-};
-
-const CachedFile& cachedFile() {
-    static CachedFile cache;
-    const std::string full = qe::FileUtils::getInstance().fullPathForFilename(kFile);
-    std::error_code ec;
-    const auto writeTime = full.empty() ? std::filesystem::file_time_type{}
-                                        : std::filesystem::last_write_time(full, ec);
-    const bool read = cache.root || !cache.error.reason.empty();
-    if (read && cache.fullPath == full && cache.writeTime == writeTime) return cache;
-    cache = CachedFile{full, writeTime, std::nullopt, {}};
-    cache.root = readContentPlist(kFile, cache.error);
-    return cache;
-}
-
 }  // namespace
 
 std::string wordConnectLevelKey(int episode, int level) {
@@ -109,25 +84,10 @@ std::string wordConnectLevelKey(int episode, int level) {
 
 ContentResult<WordConnectLevel> loadWordConnectLevel(int episode, int level) {
     const std::string key = wordConnectLevelKey(episode, level);
-    const CachedFile& file = cachedFile();
-    ContentResult<WordConnectLevel> result;
-    if (!file.root) {
-        result.error = file.error;
-        result.error.path = key;
-    } else {
-        ContentCheck check(kFile);
-        WordConnectLevel out;
-        const qe::ValueMap* levels = check.dictionary(*file.root, "");
-        const qe::ValueMap* entry = levels ? check.child(*levels, key, "") : nullptr;
-        if (entry && parseLevel(*entry, key, check, out)) {
-            result.value = std::move(out);
-            return result;
-        }
-        result.error = check.error();
-        if (result.error.path.empty()) result.error.path = key;
-    }
-    logContentError(result.error);
-    return result;
+    return loadContentEntry<WordConnectLevel>(
+        kFile, key, [&key](const qe::ValueMap& entry, ContentCheck& check, WordConnectLevel& out) {
+            return parseLevel(entry, key, check, out);
+        });
 }
 
 const WordConnectLevel& WordConnectLevels::level(int episode, int level) const {

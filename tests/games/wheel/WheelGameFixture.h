@@ -49,7 +49,7 @@ class WheelGameFixture : public GameTest {
     WordConnect* screen() const;
     // The letter buttons (in option order) and the centre of a free one showing `letter`
     // that is not in `skip`.
-    std::vector<qe::Sprite*> letters() const;
+    virtual std::vector<qe::Sprite*> letters() const;
     qe::Sprite* letterButton(char letter, const std::vector<qe::Sprite*>& skip = {}) const;
     // Traces `word` finger down, over each letter's centre, up; then lets the effects play.
     void trace(const std::string& word, float settleSeconds = 1.0f);
