@@ -10,6 +10,9 @@
 #include "app/SubLevelSceneWordConnect.h"
 #include "economy/ShopScreen.h"
 #include "economy/SpinView.h"
+#include "games/battle/LevelSceneWordBattle.h"
+#include "games/battle/WordBattle.h"
+#include "games/battle/WordBattleDemo.h"
 #include "games/typing/LevelComplete.h"
 #include "games/typing/Typing.h"
 #include "games/wheel/WordConnect.h"
@@ -31,6 +34,9 @@ void registerScreens() {
     registerLevelSceneWordConnect();
     registerSubLevelSceneWordConnect();
     registerWordConnect();
+    registerLevelSceneWordBattle();
+    registerWordBattle();
+    registerWordBattleDemo();
 }
 
 }  // namespace qm
