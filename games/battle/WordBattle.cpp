@@ -178,6 +178,7 @@ void WordBattle::openingWord() {
     if (oppWord.empty()) startLetter = static_cast<char>('a' + first);
     oppLen = static_cast<int>(oppWord.size());
     oppWords[0] = oppWord;
+    words_->markPlayed(oppWord);
     if (!oppWord.empty()) startLetter = oppWord.back();
     myLetter = startLetter;
 }
