@@ -36,7 +36,8 @@ constexpr const char* kAutoCompKey = "autoCompReward";
 constexpr float kGiveUpBoxDelay = 0.3f;
 
 // The result panel, z 510 over its blocker at z 500. Pops, in seconds after it opens.
-constexpr int kResultBlockerZ = 500, kResultZ = 510;
+// The match's avatars and scores step just above the panel.
+constexpr int kResultBlockerZ = 500, kResultZ = 510, kResultSidesZ = 511;
 constexpr qe::Vec2 kResultPanel{384, 600};
 constexpr qe::Vec2 kHeadline{384, 970};
 constexpr qe::Vec2 kVs{374, 630};
@@ -65,10 +66,10 @@ void WordBattle::funAutoComp() {
     PopupDef def = defaultPopupDef();
     def.blocker->stretch = {1, 1.65f};
     def.blocker->z = kMissedZ;
-    def.panel = PopupPicture{"you_missed_word_pop.png", kMissedPanel, kMissedPanelDelay};
-    def.parts = {PopupLabel{
-        PopupText{std::to_string(wallet::balance()), kMissedCoins, 70, kYellow, {0, 0.5f}},
-        kMissedPanelDelay}};
+    // The coin count sits in the panel's coin slot, in the panel's own space.
+    def.panel = PopupPicture{
+        "you_missed_word_pop.png", kMissedPanel, kMissedPanelDelay,
+        PopupText{std::to_string(wallet::balance()), kMissedCoins, 70, kYellow, {0, 0.5f}}};
     def.buttons = {
         {coins ? "use_hint_auto_c.png" : "watch_video_to_solve_button.png", kMissedAction,
          [this, coins] { coins ? funAutoCompAvailable() : funAutoCompNotAvailable(); },
@@ -185,7 +186,7 @@ void WordBattle::lvlDone() {
         sides[i][1]->setPosition(x, y - kScoreBelowAvatar);
         for (qe::Node* node : sides[i]) {
             node->stopAllActions();
-            node->setLocalZOrder(kResultZ);
+            node->setLocalZOrder(kResultSidesZ);
             PopInDef pop = def.pop;
             pop.delay = delays[i];
             pop.restScale = qe::Vec2(1, 1);
