@@ -54,8 +54,8 @@ std::string boxImage(const SideLook& look, int letters) {
 }  // namespace
 
 void BattleRows::build(qe::Node* parent, int count, int z) {
-    parent_ = parent;
-    z_ = z;
+    container_ = qe::Node::create();
+    parent->addChild(container_, z);
     ensure(count - 1);
 }
 
@@ -65,7 +65,7 @@ void BattleRows::ensure(int row) {
 
 void BattleRows::buildRow(int index) {
     Row row;
-    const float y = kFirstRowY - kRowPitch * static_cast<float>(index - scrolls_);
+    const float y = kFirstRowY - kRowPitch * static_cast<float>(index);
     for (int s = 0; s < 2; ++s) {
         const SideLook& look = kSides[s];
         Box& b = row.sides[s];
@@ -73,7 +73,7 @@ void BattleRows::buildRow(int index) {
         b.box->setAnchorPoint(look.anchor);
         b.box->setPosition(look.x, y);
         b.box->setScale(0);
-        parent_->addChild(b.box, z_);
+        container_->addChild(b.box);
         b.word = qe::Label::createWithTTF("123456789", kFont, kFontSize, look.align);
         b.word->setColor(kInk);
         b.word->setAnchorPoint(look.textAnchor);
@@ -132,11 +132,8 @@ void BattleRows::darkenLast(Side side, int row, float delay) {
 }
 
 void BattleRows::scrollUp(float delay) {
-    ++scrolls_;
-    for (const Row& row : rows_)
-        for (const Box& b : row.sides)
-            b.box->runAction(qe::Sequence::create(
-                qe::DelayTime::create(delay), qe::MoveBy::create(kScrollSeconds, {0, kRowPitch})));
+    container_->runAction(qe::Sequence::create(qe::DelayTime::create(delay),
+                                               qe::MoveBy::create(kScrollSeconds, {0, kRowPitch})));
 }
 
 }  // namespace qm

@@ -54,10 +54,9 @@ class BattleRows {
     };
     void buildRow(int index);
 
-    qe::Node* parent_ = nullptr;
+    // Holds every box: a scroll moves it alone, however many rows there are.
+    qe::Node* container_ = nullptr;
     std::vector<Row> rows_;
-    int scrolls_ = 0;
-    int z_ = 0;
 };
 
 }  // namespace qm

@@ -19,6 +19,9 @@ class WordBattleTest : public BattleFixture {
     const qe::Sprite* box(BattleRows::Side side, int row) const {
         return battle->rows().box(side, row);
     }
+    static float worldY(const qe::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition()).y;
+    }
     std::string rowWord(BattleRows::Side side, int row) const {
         return battle->rows().word(side, row)->getString();
     }
@@ -357,7 +360,7 @@ TEST_F(WordBattleTest, RowsAreAddedAsTheMatchNeedsThemAndScrollFromRowSix) {
     // A target out of reach: turn after missed turn, past the rows built for the match.
     battle->targetScore = 1000;
     const int built = battle->rowCount;
-    const float firstY = box(BattleRows::kOpponent, 0)->getPositionY();
+    const float firstY = worldY(box(BattleRows::kOpponent, 0));
     for (int turn = 0; turn < built + 6; ++turn) {
         battle->funAutoCompClose();
         frames(1);
@@ -367,10 +370,12 @@ TEST_F(WordBattleTest, RowsAreAddedAsTheMatchNeedsThemAndScrollFromRowSix) {
     ASSERT_EQ(last, built + 6);
     EXPECT_GE(battle->rows().count(), last + 1);
     EXPECT_EQ(rowWord(BattleRows::kOpponent, last), battle->oppWords[static_cast<size_t>(last)]);
-    EXPECT_FLOAT_EQ(box(BattleRows::kOpponent, 0)->getPositionY(),
-                    firstY + 65 * static_cast<float>(last - 5));
-    EXPECT_FLOAT_EQ(box(BattleRows::kOpponent, last)->getPositionY(),
-                    box(BattleRows::kOpponent, 0)->getPositionY() - 65 * static_cast<float>(last));
+    // 65 units in the layer's space, squeezed to 65 × 0.76 in the window's.
+    const float pitch = 65 * 0.76f;
+    EXPECT_NEAR(worldY(box(BattleRows::kOpponent, 0)),
+                firstY + pitch * static_cast<float>(last - 5), 0.01f);
+    EXPECT_NEAR(worldY(box(BattleRows::kOpponent, last)),
+                worldY(box(BattleRows::kOpponent, 0)) - pitch * static_cast<float>(last), 0.01f);
 }
 
 TEST_F(WordBattleTest, TheTurnTimerStandsStillWhileTheHintPopupIsUp) {
