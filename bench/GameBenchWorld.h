@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -7,9 +9,11 @@
 
 #include "app/FontAliases.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/UserDefault.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/DrawList.h"
 #include "engine/runtime/Director.h"
 #include "kit/globals.h"
 
@@ -49,6 +53,30 @@ class GameBenchWorld {
 
     static void frames(int n) {
         for (int i = 0; i < n; ++i) qe::Director::getInstance().mainLoop(kDt);
+    }
+    // A scene that never runs must be cleaned up by hand: the action manager keeps the
+    // nodes with pending actions until their actions stop.
+    static void discard(qe::Scene* scene) {
+        scene->cleanup();
+        qe::AutoreleasePool::drain();
+    }
+    // Times pushing the scene `make` builds and running its first frame (label images
+    // drawn); the pop afterwards is off the clock.
+    template <class Make>
+    static void timeBuildAndEnter(benchmark::State& state, Make make) {
+        auto& director = qe::Director::getInstance();
+        qe::DrawList list;
+        director.setDrawList(&list);
+        for (auto _ : state) {
+            director.pushScene(make());
+            director.mainLoop(kDt);
+            benchmark::DoNotOptimize(list.size());
+            state.PauseTiming();
+            director.popScene();
+            director.mainLoop(kDt);
+            state.ResumeTiming();
+        }
+        director.setDrawList(nullptr);
     }
 
   private:

@@ -60,21 +60,14 @@ void TypingFrame(benchmark::State& state) {
 }
 BENCHMARK(TypingFrame)->Unit(benchmark::kMicrosecond);
 
-// A scene that never runs must be cleaned up by hand: the action manager keeps the nodes
-// with pending actions (the tiles' falls, the keys' entrance) until their actions stop.
-void discard(qe::Scene* scene) {
-    scene->cleanup();
-    qe::AutoreleasePool::drain();
-}
-
 void TypingBuildScene(benchmark::State& state) {
     TypingBenchWorld world;
-    discard(qm::Typing::createScene());  // reads the word file once
+    qm::bench::GameBenchWorld::discard(qm::Typing::createScene());  // reads the word file once
     for (auto _ : state) {
         qe::Scene* scene = qm::Typing::createScene();
         benchmark::DoNotOptimize(scene);
         state.PauseTiming();
-        discard(scene);
+        qm::bench::GameBenchWorld::discard(scene);
         state.ResumeTiming();
     }
 }
@@ -82,19 +75,8 @@ BENCHMARK(TypingBuildScene)->Unit(benchmark::kMillisecond);
 
 void TypingBuildAndEnter(benchmark::State& state) {
     TypingBenchWorld world;
-    auto& director = qe::Director::getInstance();
-    qe::DrawList list;
-    director.setDrawList(&list);
-    discard(qm::Typing::createScene());
-    for (auto _ : state) {
-        director.pushScene(qm::Typing::createScene());
-        director.mainLoop(kDt);
-        benchmark::DoNotOptimize(list.size());
-        state.PauseTiming();
-        director.popScene();
-        director.mainLoop(kDt);
-        state.ResumeTiming();
-    }
+    qm::bench::GameBenchWorld::discard(qm::Typing::createScene());
+    TypingBenchWorld::timeBuildAndEnter(state, [] { return qm::Typing::createScene(); });
 }
 BENCHMARK(TypingBuildAndEnter)->Unit(benchmark::kMillisecond);
 

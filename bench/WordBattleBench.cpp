@@ -52,13 +52,6 @@ qm::WordBattle* runningBattle() {
         qe::Director::getInstance().getRunningScene()->getMainLayer());
 }
 
-// A scene that never runs must be cleaned up by hand: the action manager keeps the nodes
-// with pending actions until their actions stop.
-void discard(qe::Scene* scene) {
-    scene->cleanup();
-    qe::AutoreleasePool::drain();
-}
-
 // The longest word of the letter nobody has played yet, as a player aiming high would.
 std::string answerFor(const qm::WordBattle& battle) {
     const auto& table = qm::lvlData[static_cast<size_t>(battle.startLetter - 'a')];
@@ -74,7 +67,7 @@ void WordBattleBuildScene(benchmark::State& state) {
         qe::Scene* scene = qm::WordBattle::createScene();
         benchmark::DoNotOptimize(scene);
         state.PauseTiming();
-        discard(scene);
+        GameBenchWorld::discard(scene);
         state.ResumeTiming();
     }
 }
@@ -82,18 +75,7 @@ BENCHMARK(WordBattleBuildScene)->Unit(benchmark::kMillisecond);
 
 void WordBattleBuildAndEnter(benchmark::State& state) {
     BattleBenchWorld world(0);
-    auto& director = qe::Director::getInstance();
-    qe::DrawList list;
-    director.setDrawList(&list);
-    for (auto _ : state) {
-        director.pushScene(qm::WordBattle::createScene());
-        director.mainLoop(kDt);
-        benchmark::DoNotOptimize(list.size());
-        state.PauseTiming();
-        director.popScene();
-        director.mainLoop(kDt);
-        state.ResumeTiming();
-    }
+    GameBenchWorld::timeBuildAndEnter(state, [] { return qm::WordBattle::createScene(); });
 }
 BENCHMARK(WordBattleBuildAndEnter)->Unit(benchmark::kMillisecond);
 
@@ -129,7 +111,7 @@ void WordBattleLevelList(benchmark::State& state) {
         qe::Scene* scene = qm::LevelSceneWordBattle::createScene();
         benchmark::DoNotOptimize(scene);
         state.PauseTiming();
-        discard(scene);
+        GameBenchWorld::discard(scene);
         state.ResumeTiming();
     }
 }

@@ -42,14 +42,8 @@ constexpr qe::Vec2 kLoadingText{230, 550};
 constexpr const char* kLoadingTexts[] = {"Loading", "Loading.", "Loading..", "Loading..."};
 constexpr float kLoadingStep = 0.3f;
 
-std::string levelKey(int level) {
-    char key[48];
-    std::snprintf(key, sizeof key, "globlewhichLevelWBOpen_%d", level);
-    return key;
-}
-
 bool won(int level) {
-    return qe::UserDefault::getInstance().getBoolForKey(levelKey(level));
+    return qe::UserDefault::getInstance().getBoolForKey(LevelSceneWordBattle::wonKey(level));
 }
 
 qe::Label* addText(qe::Sprite* face, const std::string& text, float size, qe::Vec2 at, bool open) {
@@ -66,6 +60,12 @@ void setTouchSystem(bool on) {
 }
 
 }  // namespace
+
+std::string LevelSceneWordBattle::wonKey(int level) {
+    char key[48];
+    std::snprintf(key, sizeof key, "globlewhichLevelWBOpen_%d", level);
+    return key;
+}
 
 int LevelSceneWordBattle::levelsWon() {
     int n = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/nodes/Scene.h"
 
 namespace qe {
@@ -29,6 +31,8 @@ class LevelSceneWordBattle : public qe::Layer {
     void playLvl();
     void clickedSound();
 
+    // "globlewhichLevelWBOpen_%d": level `level` (0-based) has been won.
+    static std::string wonKey(int level);
     // Levels won so far, counted from level 1 without a gap (the index of the level to
     // play next).
     static int levelsWon();

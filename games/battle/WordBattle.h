@@ -141,6 +141,9 @@ class WordBattle : public qe::Layer {
     void fillHintLabels();
     void pickHint(int i);
     void playChosen(const std::string& word);
+    // The hint and missed-word popups: a blocker over the squeezed layer at z 150, the
+    // buttons' menu at z 250.
+    static PopupDef popupDef();
     void closePopup();
     void openPause();
     void openShop();

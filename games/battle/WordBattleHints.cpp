@@ -38,6 +38,8 @@ constexpr qe::Vec2 kPopupPanel{384, 600};
 constexpr qe::Vec2 kWatchButton{384, 376}, kCloseButton{670, 860};
 constexpr float kPopupPanelDelay = 0.1f, kPopupButtonsDelay = 0.3f;
 constexpr int kPopupZ = 150, kPopupButtonsZ = 250;
+// The blocker still covers the window once the layer is squeezed.
+constexpr float kBlockerStretch = 1.65f;
 constexpr const char* kRewardKey = "reward";
 
 std::vector<std::string> frames(bool coins) {
@@ -165,18 +167,13 @@ void WordBattle::playChosen(const std::string& word) {
 }
 
 void WordBattle::funHintPopup() {
-    PopupDef def = defaultPopupDef();
-    def.blocker->stretch = {1, 1.65f};
-    def.blocker->z = kPopupZ;
+    PopupDef def = popupDef();
     def.panel = PopupPicture{"t_watch_video_pop.png", kPopupPanel, kPopupPanelDelay};
     def.buttons = {
         {"t_watch_video_button.png", kWatchButton, [this] { ResumeBtnClicked(); },
          kPopupButtonsDelay},
         {"close_btn1.png", kCloseButton, [this] { cancleBtnClicked(); }, kPopupButtonsDelay},
     };
-    def.scale = {1, 1};
-    def.z = kPopupZ;
-    def.buttonsZ = kPopupButtonsZ;
     popup_ = Popup::open(this, std::move(def));
     keyPadOff();
 }
@@ -204,6 +201,16 @@ void WordBattle::reward() {
     wallet::add(kHintVideoPays);
     wallet::show(coinLabel_);
     setHintFrames(true);
+}
+
+PopupDef WordBattle::popupDef() {
+    PopupDef def = defaultPopupDef();
+    def.blocker->stretch = {1, kBlockerStretch};
+    def.blocker->z = kPopupZ;
+    def.scale = {1, 1};
+    def.z = kPopupZ;
+    def.buttonsZ = kPopupButtonsZ;
+    return def;
 }
 
 void WordBattle::closePopup() {

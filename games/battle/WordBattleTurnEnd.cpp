@@ -10,6 +10,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/Director.h"
+#include "games/battle/LevelSceneWordBattle.h"
 #include "games/battle/WordBattle.h"
 #include "games/battle/WordBattleParts.h"
 #include "kit/ButtonPress.h"
@@ -31,7 +32,6 @@ constexpr qe::Vec2 kMissedCoins{325, 435};
 constexpr qe::Color3B kYellow{255, 255, 0};
 constexpr qe::Vec2 kMissedAction{384, 380}, kMissedClose{670, 840};
 constexpr float kMissedPanelDelay = 0.1f, kMissedButtonsDelay = 0.2f;
-constexpr int kMissedZ = 150, kMissedButtonsZ = 250;
 constexpr const char* kAutoCompKey = "autoCompReward";
 constexpr float kGiveUpBoxDelay = 0.3f;
 
@@ -51,21 +51,13 @@ constexpr float kClickPulse = 1.1f, kLeaveDelay = 0.5f;
 // The last level whose win moves whichLevelWB on.
 constexpr int kLastAdvancingLevel = 99;
 
-std::string levelKey(int level) {
-    char key[48];
-    std::snprintf(key, sizeof key, "globlewhichLevelWBOpen_%d", level);
-    return key;
-}
-
 }  // namespace
 
 void WordBattle::funAutoComp() {
     if (over_) return;
     hideStartMessage();
     const bool coins = wallet::balance() >= kAutoCompleteCost;
-    PopupDef def = defaultPopupDef();
-    def.blocker->stretch = {1, 1.65f};
-    def.blocker->z = kMissedZ;
+    PopupDef def = popupDef();
     // The coin count sits in the panel's coin slot, in the panel's own space.
     def.panel = PopupPicture{
         "you_missed_word_pop.png", kMissedPanel, kMissedPanelDelay,
@@ -76,9 +68,6 @@ void WordBattle::funAutoComp() {
          kMissedButtonsDelay},
         {"close_btn1.png", kMissedClose, [this] { funAutoCompClose(); }, kMissedButtonsDelay},
     };
-    def.scale = {1, 1};
-    def.z = kMissedZ;
-    def.buttonsZ = kMissedButtonsZ;
     popup_ = Popup::open(this, std::move(def));
     keyPadOff();
 }
@@ -155,7 +144,9 @@ void WordBattle::lvlDone() {
     std::snprintf(title, sizeof title, won ? "LEVEL %d CLEAR" : "LEVEL %d FAILED",
                   whichLevelWB + 1);
     PopupDef def = defaultPopupDef();
-    def.blocker = PopupBlocker{"you_won_bg.png", {384, 512}, {1, 1.65f}, kResultBlockerZ};
+    def.blocker = popupDef().blocker;
+    def.blocker->image = "you_won_bg.png";
+    def.blocker->z = kResultBlockerZ;
     def.panel = PopupPicture{"tex_box.png", kResultPanel};
     def.parts = {
         PopupPicture{won ? "you_won_tex.png" : "you_loss_tex.png", kHeadline, kHeadlineAt},
@@ -217,7 +208,7 @@ void WordBattle::lvlDoneReplaceScene() {
         return;
     }
     wallet::add(myScore / 2);
-    qe::UserDefault::getInstance().setBoolForKey(levelKey(whichLevelWB), true);
+    qe::UserDefault::getInstance().setBoolForKey(LevelSceneWordBattle::wonKey(whichLevelWB), true);
     if (whichLevelWB < kLastAdvancingLevel) ++whichLevelWB;
     openScreen(screen::kWordBattleLevels);
 }

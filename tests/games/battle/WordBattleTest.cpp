@@ -391,5 +391,50 @@ TEST_F(WordBattleTest, TheTurnTimerStandsStillWhileTheHintPopupIsUp) {
     EXPECT_LT(battle->turnTimer()->getPercentage(), at);
 }
 
+TEST_F(WordBattleTest, PauseInfoAndShopCoverTheMatchAndItsTimerStandsStillUnderThem) {
+    enum Via { kBackKey, kPauseButton, kInfoButton, kCoinButton };
+    struct Case {
+        Via via;
+        const char* screen;
+    };
+    for (Case c : {Case{kBackKey, "PauseGame"}, Case{kPauseButton, "PauseGame"},
+                   Case{kInfoButton, "InfoClass"}, Case{kCoinButton, "ShopScreen"}}) {
+        startMatch({"a", "e", "i"});
+        advance(4);
+        switch (c.via) {
+            case kBackKey:
+                back();
+                break;
+            case kPauseButton:
+                tapNode(battle->stage().pauseButton);
+                break;
+            case kInfoButton:
+                tapNode(battle->stage().infoButton);
+                break;
+            case kCoinButton:
+                tapNode(battle->coinButton());
+                break;
+        }
+        advance(1);
+        EXPECT_EQ(runningScreen(), c.screen);
+        const float at = battle->turnTimer()->getPercentage();
+        advance(3);
+        EXPECT_FLOAT_EQ(battle->turnTimer()->getPercentage(), at) << c.screen;
+        if (c.via == kInfoButton) {
+            EXPECT_NE(findByImage("t_info_pop.png"), nullptr);
+            tap(384, 512);
+        } else if (c.via == kCoinButton) {
+            setCoins(7);
+            tapNode(findByImage("close_button.png"));
+        } else {
+            tapNode(findByImage("resume_button.png"));
+        }
+        advance(4);
+        EXPECT_EQ(runningScreen(), "WordBattle") << c.screen;
+        EXPECT_EQ(isPushScene, 0);
+        if (c.via == kCoinButton) EXPECT_NE(findByText("7"), nullptr) << "the coins refresh";
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
