@@ -50,7 +50,7 @@ class WordBattle : public qe::Layer {
     void doneCall();
     void hintCall();
     void funHintPopup();
-    void ResumeBtnClicked();
+    void ResumeBtnClicked();  // NOLINT(readability-identifier-naming): the game's own name
     void cancleBtnClicked();
     void reward();
     void funAutoComp();

@@ -164,6 +164,7 @@ void WordBattle::lvlDone() {
     def.z = kResultZ;
     def.buttonsZ = kResultZ;
     def.pop.growSeconds = 0.1f;
+    const PopInDef sidesPop = def.pop;
     popup_ = Popup::open(this, std::move(def));
 
     // The avatars and scores of the match step onto the panel, either side of "vs".
@@ -178,7 +179,7 @@ void WordBattle::lvlDone() {
         for (qe::Node* node : sides[i]) {
             node->stopAllActions();
             node->setLocalZOrder(kResultSidesZ);
-            PopInDef pop = def.pop;
+            PopInDef pop = sidesPop;
             pop.delay = delays[i];
             pop.restScale = qe::Vec2(1, 1);
             popIn(node, pop);
