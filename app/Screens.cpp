@@ -11,6 +11,9 @@
 #include "app/SubLevelSceneWordConnect.h"
 #include "economy/ShopScreen.h"
 #include "economy/SpinView.h"
+#include "games/battle/LevelSceneWordBattle.h"
+#include "games/battle/WordBattle.h"
+#include "games/battle/WordBattleDemo.h"
 #include "games/typing/LevelComplete.h"
 #include "games/typing/Typing.h"
 #include "games/wheel/CrossPzl.h"
@@ -35,6 +38,9 @@ void registerScreens() {
     registerWordConnect();
     registerLevelScreenWordCross();
     registerCrossPzl();
+    registerLevelSceneWordBattle();
+    registerWordBattle();
+    registerWordBattleDemo();
 }
 
 }  // namespace qm

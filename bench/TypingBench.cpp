@@ -8,14 +8,10 @@
 //   build/bench/benchmarks --benchmark_filter=Typing --benchmark_repetitions=9
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 
-#include "app/FontAliases.h"
+#include "bench/GameBenchWorld.h"
 #include "engine/base/Random.h"
-#include "engine/device/FileUtils.h"
-#include "engine/device/UserDefault.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Director.h"
@@ -24,40 +20,12 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+constexpr float kDt = qm::bench::GameBenchWorld::kDt;
 
 // The bundled assets, a scratch store and the phone class, as the game has them.
-class TypingBenchWorld {
+class TypingBenchWorld : public qm::bench::GameBenchWorld {
   public:
-    TypingBenchWorld() {
-        qe::FileUtils::getInstance().setAssetRoot(QM_SOURCE_ASSETS);
-        qm::registerFontAliases();
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qm-typing-bench-" + std::to_string(rd()) + std::to_string(rd()));
-        qe::UserDefault::getInstance().open((dir_ / "progress.sqlite").string());
-        qm::resetGlobals();
-        qm::Scale_XY = 0.76f;
-        qe::seedRandomSources(7);
-        qe::Director::getInstance().reset();
-        qe::Director::getInstance().runWithScene(qe::Scene::create());
-        frames(1);
-    }
-    ~TypingBenchWorld() {
-        qe::Director::getInstance().setDrawList(nullptr);
-        qe::Director::getInstance().reset();
-        qe::UserDefault::getInstance().close();
-        qe::resetRandomSources();
-        qm::resetGlobals();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) qe::Director::getInstance().mainLoop(kDt);
-    }
-
-  private:
-    std::filesystem::path dir_;
+    TypingBenchWorld() : GameBenchWorld("typing") {}
 };
 
 // Seconds of play measured per game: from 10 s (all seven tiles out, recycling under
@@ -92,21 +60,14 @@ void TypingFrame(benchmark::State& state) {
 }
 BENCHMARK(TypingFrame)->Unit(benchmark::kMicrosecond);
 
-// A scene that never runs must be cleaned up by hand: the action manager keeps the nodes
-// with pending actions (the tiles' falls, the keys' entrance) until their actions stop.
-void discard(qe::Scene* scene) {
-    scene->cleanup();
-    qe::AutoreleasePool::drain();
-}
-
 void TypingBuildScene(benchmark::State& state) {
     TypingBenchWorld world;
-    discard(qm::Typing::createScene());  // reads the word file once
+    qm::bench::GameBenchWorld::discard(qm::Typing::createScene());  // reads the word file once
     for (auto _ : state) {
         qe::Scene* scene = qm::Typing::createScene();
         benchmark::DoNotOptimize(scene);
         state.PauseTiming();
-        discard(scene);
+        qm::bench::GameBenchWorld::discard(scene);
         state.ResumeTiming();
     }
 }
@@ -114,19 +75,8 @@ BENCHMARK(TypingBuildScene)->Unit(benchmark::kMillisecond);
 
 void TypingBuildAndEnter(benchmark::State& state) {
     TypingBenchWorld world;
-    auto& director = qe::Director::getInstance();
-    qe::DrawList list;
-    director.setDrawList(&list);
-    discard(qm::Typing::createScene());
-    for (auto _ : state) {
-        director.pushScene(qm::Typing::createScene());
-        director.mainLoop(kDt);
-        benchmark::DoNotOptimize(list.size());
-        state.PauseTiming();
-        director.popScene();
-        director.mainLoop(kDt);
-        state.ResumeTiming();
-    }
+    qm::bench::GameBenchWorld::discard(qm::Typing::createScene());
+    TypingBenchWorld::timeBuildAndEnter(state, [] { return qm::Typing::createScene(); });
 }
 BENCHMARK(TypingBuildAndEnter)->Unit(benchmark::kMillisecond);
 

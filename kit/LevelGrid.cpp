@@ -118,6 +118,8 @@ void LevelGrid::buildTile(int index) {
     place(face);
     faces_.push_back(face);
 
+    if (def_.decorate) def_.decorate(face, index, state(index));
+    if (def_.numberFormat.empty()) return;
     const float size = index >= kFirstThreeDigitIndex
                            ? def_.threeDigitNumberSize.value_or(def_.numberSize)
                            : def_.numberSize;

@@ -8,6 +8,10 @@
 #include "engine/base/Geometry.h"
 #include "kit/ButtonPress.h"
 
+namespace qe {
+class Sprite;
+}
+
 namespace qm {
 
 // What a level list tells its LevelGrid: everything in which one list differs from the
@@ -70,7 +74,8 @@ struct LevelGridDef {
     TileFace done, current, locked;
 
     // The number on each face: `numberFormat` with the level's number (index + 1), its
-    // centre `numberOffset` from the face's centre (in the face's own units).
+    // centre `numberOffset` from the face's centre (in the face's own units). Empty: no
+    // number (a list that writes its own texts with `decorate`).
     std::string numberFormat = "%d";
     std::string font = "calibrib.ttf";
     float numberSize = 70;
@@ -91,6 +96,9 @@ struct LevelGridDef {
     std::function<void(int index)> onTap;
     // A tap on a locked tile; unset: nothing.
     std::function<void(int index)> onLockedTap;
+    // Dresses each face once it is built (texts, a stamp: children of the face, in its own
+    // units), with the tile's index and state; unset: nothing.
+    std::function<void(qe::Sprite* face, int index, TileState state)> decorate;
     // The pulse LevelGrid::pulseChosen plays on a chosen face (which rests at
     // `faceScale`: `restScale` is not read).
     PressDef chosenPulse;

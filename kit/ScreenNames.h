@@ -19,6 +19,8 @@ inline constexpr const char* kWordConnectLevels = "SubLevelSceneWordConnect";
 inline constexpr const char* kWordConnect = "WordConnect";
 inline constexpr const char* kWordCrossLevels = "LevelScreenWordCross";
 inline constexpr const char* kWordCross = "CrossPzl";
+inline constexpr const char* kWordBattle = "WordBattle";
+inline constexpr const char* kWordBattleDemo = "WordBattleDemo";
 // The selection screens of the games still to come: the menu and the pause popup lead
 // there by name before they are written.
 inline constexpr const char* kWordBattleLevels = "LevelSceneWordBattle";

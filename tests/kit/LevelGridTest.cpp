@@ -214,5 +214,29 @@ TEST_F(LevelGridTest, AGridWithoutButtonsIsTappedByItsOwnersTouchDown) {
     EXPECT_EQ(lockedTaps, std::vector<int>{3});
 }
 
+TEST_F(LevelGridTest, TheDecorateHookDressesEveryFaceByItsStateAndAnEmptyFormatDrawsNoNumber) {
+    qe::UserDefault::getInstance().setIntegerForKey(kKey, 4);
+    LevelGridDef def = scrollingDef();
+    def.numberFormat.clear();
+    std::vector<std::pair<int, TileState>> dressed;
+    def.decorate = [&](qe::Sprite* face, int index, TileState state) {
+        dressed.emplace_back(index, state);
+        face->addChild(
+            qe::Label::createWithTTF("own " + std::to_string(index), "calibrib.ttf", 20));
+    };
+    LevelGrid* grid = show(std::move(def));
+    ASSERT_EQ(dressed.size(), 12u);
+    for (const auto& [index, state] : dressed) {
+        EXPECT_EQ(state, grid->state(index));
+        qe::Label* only = numberOf(grid->face(index));
+        ASSERT_NE(only, nullptr);
+        EXPECT_EQ(only->getString(), "own " + std::to_string(index)) << "no number of the grid's";
+        EXPECT_EQ(grid->face(index)->getChildren().size(), 1u);
+    }
+    EXPECT_EQ(dressed[3].second, TileState::Done);
+    EXPECT_EQ(dressed[4].second, TileState::Current);
+    EXPECT_EQ(dressed[5].second, TileState::Locked);
+}
+
 }  // namespace
 }  // namespace qm::test
