@@ -114,6 +114,7 @@ Popup Popup::open(qe::Node* host, PopupDef def) {
         popup.add(node, def.z);
     }
 
+    Pops buttonPops(def.buttonsPop.value_or(def.pop));
     if (!def.buttons.empty()) {
         popup.menu_ = qe::Menu::create();
         for (PopupButton& button : def.buttons) {
@@ -122,13 +123,14 @@ Popup Popup::open(qe::Node* host, PopupDef def) {
                     if (onPress) onPress();
                 });
             addCaption(item, button.caption);
-            pops.place(item, button.position, def.scale, button.popDelay);
+            buttonPops.place(item, button.position, def.scale, button.popDelay);
             popup.menu_->addChild(item);
             popup.buttons_.push_back(item);
         }
         popup.add(popup.menu_, def.buttonsZ);
     }
     pops.start();
+    buttonPops.start();
     return popup;
 }
 

@@ -88,6 +88,8 @@ struct PopupDef {
     int buttonsZ = 0;  // the buttons' menu
     // The pop of every element with a popDelay; its own delay comes on top of pop.delay.
     PopInDef pop;
+    // The buttons' pop where it differs from the panel's (a slower grow, say).
+    std::optional<PopInDef> buttonsPop;
     PopupDismiss dismiss = PopupDismiss::RemoveParts;
 };
 // A swallowing blocker, the standard scale, the usual pop, parts removed on dismiss.

@@ -210,6 +210,12 @@ PopupDef WordBattle::popupDef() {
     def.scale = {1, 1};
     def.z = kPopupZ;
     def.buttonsZ = kPopupButtonsZ;
+    // The panel pops in 0.1 s steps, its buttons in 0.2 s steps.
+    def.pop.growSeconds = 0.1f;
+    def.pop.settleSeconds = 0.1f;
+    PopInDef buttons = def.pop;
+    buttons.growSeconds = buttons.settleSeconds = 0.2f;
+    def.buttonsPop = buttons;
     return def;
 }
 

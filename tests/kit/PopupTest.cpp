@@ -102,5 +102,24 @@ TEST_F(PopupTest, DismissTakesItAway) {
     }
 }
 
+TEST_F(PopupTest, ButtonsPopInTheirOwnStepsWhereTheyHaveThem) {
+    // Panel in 0.1 s steps, buttons in 0.2 s steps, both from the same moment.
+    PopupDef def = twoButtons();
+    def.scale = {1, 1};
+    def.panel->popDelay = 0;
+    for (PopupButton& button : def.buttons) button.popDelay = 0;
+    def.pop.growSeconds = def.pop.settleSeconds = 0.1f;
+    PopInDef buttons = def.pop;
+    buttons.growSeconds = buttons.settleSeconds = 0.2f;
+    def.buttonsPop = buttons;
+    Popup popup = Popup::open(host, std::move(def));
+    advance(0.2f);
+    EXPECT_NEAR(popup.panel()->getScaleX(), 1.0f, 1e-3f);
+    EXPECT_NEAR(popup.button(0)->getScaleX(), 1.1f, 1e-3f);
+    advance(0.2f);
+    EXPECT_NEAR(popup.button(1)->getScaleX(), 1.0f, 1e-3f);
+    EXPECT_EQ(popup.panel()->getNumberOfRunningActions(), 0);
+}
+
 }  // namespace
 }  // namespace qm::test
