@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -89,6 +90,24 @@ std::optional<std::string> queryText(sqlite3* db, const char* sql, std::string& 
     return std::nullopt;
 }
 
+// The first problem the integrity check reports, with how many more it found: the whole
+// report runs to one line per damaged page, too much for the one log line of a recovery.
+std::string firstProblem(const std::string& report) {
+    std::vector<std::string> problems;
+    size_t start = 0;
+    while (start <= report.size()) {
+        size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        std::string line = report.substr(start, end - start);
+        // "*** in database main ***" heads the report: it names no problem.
+        if (!line.empty() && line.rfind("***", 0) != 0) problems.push_back(std::move(line));
+        start = end + 1;
+    }
+    if (problems.empty()) return report;
+    if (problems.size() == 1) return problems[0];
+    return problems[0] + "; " + std::to_string(problems.size() - 1) + " more problems";
+}
+
 // "" when `db` holds a usable store; else what is wrong with it, phrased to follow the path.
 // `fresh` tells a brand-new file (no tables, no marker) apart from a foreign one.
 std::string checkContents(sqlite3* db, bool& fresh) {
@@ -96,7 +115,7 @@ std::string checkContents(sqlite3* db, bool& fresh) {
     std::string error;
     auto verdict = queryText(db, "PRAGMA quick_check", error);
     if (!verdict) return "cannot be read (" + error + ")";
-    if (*verdict != "ok") return "fails its integrity check (" + *verdict + ")";
+    if (*verdict != "ok") return "fails its integrity check (" + firstProblem(*verdict) + ")";
     auto tables = queryText(db, "SELECT count(*) FROM sqlite_schema", error);
     auto appId = queryText(db, "PRAGMA application_id", error);
     auto version = queryText(db, "PRAGMA user_version", error);

@@ -109,14 +109,15 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
     for (int line = 1; std::getline(script, text); ++line) {
         ParseResult parsed = parseLine(text, line);
         if (!parsed.error.empty()) {
-            err << "quillmere-headless: " << parsed.error << std::endl;
+            err << "quillmere-headless: " << shortenedMessage(parsed.error) << std::endl;
             return kBadScript;
         }
         if (!parsed.command) continue;
         if (parsed.command->kind == Kind::Quit) return 0;
         std::string error;
         if (!execute(*parsed.command, out, error)) {
-            err << "quillmere-headless: line " << line << ": " << error << std::endl;
+            err << "quillmere-headless: "
+                << shortenedMessage("line " + std::to_string(line) + ": " + error) << std::endl;
             return kBadScript;
         }
     }
