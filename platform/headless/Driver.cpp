@@ -64,7 +64,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
                          .string();
         store = tempStore_ + "/progress.sqlite";
     }
-    qe::UserDefault::getInstance().open(store);
+    host::openStore(store);
     kit_ = std::make_unique<qe::SimulatedKit>();
     // A full-screen video pauses the game the way a real kit does.
     kit_->setPresentationHook([](bool presenting) {

@@ -457,10 +457,14 @@ TEST_F(UserDefaultTest, DamagedStoreWithoutUsableBackupStartsEmpty) {
         const fs::path path = root_ / c.name / "progress.sqlite";
         const fs::path backup = path.string() + ".backup";
         fillStore(path);
+        // Both generations: the older one would be restored otherwise.
+        const fs::path older = path.string() + ".backup.1";
         if (c.backupDamaged) {
             writeBytes(backup, noise(100));
+            if (fs::exists(older)) writeBytes(older, noise(100));
         } else {
             fs::remove(backup);
+            fs::remove(older);
         }
         const std::string backupBytes = c.backupDamaged ? readBytes(backup) : "";
         writeBytes(path, noise(100));
