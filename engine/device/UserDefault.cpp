@@ -159,6 +159,7 @@ void UserDefault::writeValue(const std::string& key, bool isBool, int value) {
         reportFailure("a write");
         return;
     }
+    if (writeHook_) writeHook_();
     if (sync_ && transactionDepth_ == 0) sync_->noteWrite();
 }
 
@@ -193,6 +194,7 @@ void UserDefault::deleteValueForKey(const std::string& key) {
         reportFailure("a write");
         return;
     }
+    if (writeHook_) writeHook_();
     if (sync_ && transactionDepth_ == 0) sync_->noteWrite();
 }
 
@@ -228,6 +230,7 @@ void UserDefault::transaction(const std::function<void()>& writes) {
         if (transactionDepth_ == 0) exec("ROLLBACK");
         return;
     }
+    if (writeHook_ && transactionDepth_ == 0) writeHook_();
     if (sync_ && transactionDepth_ == 0) sync_->noteWrite();
 }
 

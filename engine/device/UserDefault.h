@@ -67,6 +67,10 @@ class UserDefault {
     // transaction as a savepoint: its exception rolls back only its own writes.
     void transaction(const std::function<void()>& writes);
 
+    // For crash tests: runs after every statement that changes the store and after every
+    // commit of an outermost transaction, so a test can kill the process at exact points.
+    void setWriteHook(std::function<void()> hook) { writeHook_ = std::move(hook); }
+
     // Every write is committed when it returns; kept for callers that flush after writing.
     void flush() {}
     // Wakes the sync thread to checkpoint now, without waiting for it.
@@ -108,6 +112,7 @@ class UserDefault {
     std::unique_ptr<StoreSync> sync_;
     std::string path_;
     std::vector<std::string> markers_;
+    std::function<void()> writeHook_;
     bool inMemory_ = false;
     bool failureLogged_ = false;
     std::set<std::string> warnedKeys_;

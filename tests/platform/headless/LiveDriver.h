@@ -16,7 +16,9 @@ namespace qm::test {
 // command, read back the JSON line of each `dump`.
 class LiveDriver {
   public:
-    LiveDriver() {
+    LiveDriver() : LiveDriver({QM_HEADLESS_BIN, "-"}) {}
+    // Another driver binary, or other arguments: `args[0]` is the program.
+    explicit LiveDriver(const std::vector<std::string>& args) {
         // A driver that died must fail the test, not kill it with SIGPIPE.
         std::signal(SIGPIPE, SIG_IGN);
         int in[2], out[2];
@@ -29,7 +31,10 @@ class LiveDriver {
             dup2(devNull, STDERR_FILENO);
             close(in[1]);
             close(out[0]);
-            execl(QM_HEADLESS_BIN, QM_HEADLESS_BIN, "-", static_cast<char*>(nullptr));
+            std::vector<char*> argv;
+            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
             _exit(127);
         }
         close(in[0]);
