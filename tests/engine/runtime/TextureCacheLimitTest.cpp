@@ -66,6 +66,7 @@ TEST_F(TextureCacheLimitTest, GoingOverTheTextureBudgetLogsOneLine) {
         ASSERT_NE(TextureCache::getInstance().addImage(name), nullptr);
         EXPECT_EQ(logLines.size(), i + 1 < overBudget ? 0u : 1u) << name;
     }
+    ASSERT_FALSE(logLines.empty());
     EXPECT_NE(logLines[0].find("budget"), std::string::npos) << logLines[0];
 }
 
