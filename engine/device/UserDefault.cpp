@@ -152,9 +152,13 @@ void UserDefault::writeValue(const std::string& key, bool isBool, int value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, isBool ? 1 : 0);
     sqlite3_bind_int(upsert_, 3, value);
-    int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
+    runWrite(upsert_);
+}
+
+void UserDefault::runWrite(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
     if (rc != SQLITE_DONE) {
         reportFailure("a write");
         return;
@@ -187,15 +191,7 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     assert(isOpen() && "open() the store before writing it");
     if (!db_) return;
     sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    int rc = sqlite3_step(delete_);
-    sqlite3_reset(delete_);
-    sqlite3_clear_bindings(delete_);
-    if (rc != SQLITE_DONE) {
-        reportFailure("a write");
-        return;
-    }
-    if (writeHook_) writeHook_();
-    if (sync_ && transactionDepth_ == 0) sync_->noteWrite();
+    runWrite(delete_);
 }
 
 void UserDefault::setBoolForKey(const std::string& key, bool value) {

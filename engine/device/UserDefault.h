@@ -97,6 +97,8 @@ class UserDefault {
     bool prepareStatements();
     void finalizeStatements();
     void writeValue(const std::string& key, bool isBool, int value);
+    // Steps a bound write statement and resets it; logs a failure, tells the hook and the sync.
+    void runWrite(sqlite3_stmt* stmt);
     bool readValue(const std::string& key, int& value);
     // The integer in `column` of `stmt`, or false when it is no number at all.
     bool columnValue(sqlite3_stmt* stmt, int column, const std::string& key, int& value);
