@@ -7,6 +7,9 @@
 
 #include "app/AppDelegate.h"
 #include "engine/device/UserDefault.h"
+#include "games/wheel/BonusJar.h"
+#include "games/wheel/BonusJarPopup.h"
+#include "kit/globals.h"
 #include "support/GameTest.h"
 
 namespace qm::test {
@@ -100,6 +103,24 @@ TEST_F(WalletTest, APromisedRewardIsPendingUntilCollectedAndALaunchPaysItOnce) {
     EXPECT_FALSE(wallet::payPending());
     EXPECT_EQ(wallet::balance(), 1142);
     EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(WalletTest, AJarTargetPastItsRangeIsReadAsTheLargestWithOneLine) {
+    for (const char* marker : {"FirstTimeLaunch4", "FirstTimeLaunch5"})
+        store().setBoolForKey(marker, true);
+    store().setIntegerForKey("globleExtraWordBase", 300'000'000);
+    store().setIntegerForKey("globleExtraWord", 300'000'000);
+    logLines.clear();
+    ASSERT_TRUE(AppDelegate::applicationDidFinishLaunching());
+    EXPECT_EQ(extraWordBaseCount, BonusJar::kMaxTarget);
+    EXPECT_EQ(extraWordCount, BonusJar::kMaxTarget);
+    for (const char* key : {"\"globleExtraWordBase\"", "\"globleExtraWord\""}) {
+        int lines = 0;
+        for (const auto& line : logLines) lines += line.find(key) != std::string::npos;
+        EXPECT_EQ(lines, 1) << key;
+    }
+    // What the full jar pays still fits the balance.
+    EXPECT_EQ(wallet::times(extraWordBaseCount, BonusJarPopup::kCoinsPerTargetWord), 10'000'000);
 }
 
 }  // namespace
