@@ -205,10 +205,18 @@ void UserDefault::setIntegerForKey(const std::string& key, int value) {
 void UserDefault::transaction(const std::function<void()>& writes) {
     assert(isOpen() && "open() the store before writing it");
     if (!db_) return;
-    // Savepoints at every depth: the outermost one is the transaction, and an inner call
-    // that throws undoes only its own writes.
+    // The outermost call takes the write lock at once, waiting for the sync thread's: a
+    // transaction that read first and wrote later could not write at all once that thread
+    // had committed in between. Savepoints inside it: an inner call that throws undoes only
+    // its own writes.
+    const bool outermost = transactionDepth_ == 0;
+    if (outermost && !exec("BEGIN IMMEDIATE")) {
+        reportFailure("starting a transaction");
+        return;
+    }
     if (!exec("SAVEPOINT qe_writes")) {
         reportFailure("starting a transaction");
+        if (outermost) exec("ROLLBACK");
         return;
     }
     ++transactionDepth_;
@@ -218,16 +226,17 @@ void UserDefault::transaction(const std::function<void()>& writes) {
         --transactionDepth_;
         exec("ROLLBACK TO qe_writes");
         exec("RELEASE qe_writes");
+        if (outermost) exec("ROLLBACK");
         throw;
     }
     --transactionDepth_;
-    if (!exec("RELEASE qe_writes")) {
+    if (!exec("RELEASE qe_writes") || (outermost && !exec("COMMIT"))) {
         reportFailure("committing a transaction");
-        if (transactionDepth_ == 0) exec("ROLLBACK");
+        if (outermost) exec("ROLLBACK");
         return;
     }
-    if (writeHook_ && transactionDepth_ == 0) writeHook_();
-    if (sync_ && transactionDepth_ == 0) sync_->noteWrite();
+    if (writeHook_ && outermost) writeHook_();
+    if (sync_ && outermost) sync_->noteWrite();
 }
 
 void UserDefault::onEnterBackground() {
