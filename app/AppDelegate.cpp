@@ -8,8 +8,10 @@
 #include "engine/device/UserDefault.h"
 #include "engine/plugins/PluginKit.h"
 #include "engine/runtime/Director.h"
+#include "games/wheel/BonusJar.h"
 #include "kit/ScreenLinks.h"
 #include "kit/ScreenNames.h"
+#include "kit/Wallet.h"
 #include "kit/globals.h"
 #include "services/PluginBridge.h"
 
@@ -37,8 +39,9 @@ void initPlugins() {
 bool AppDelegate::applicationDidFinishLaunching() {
     qe::UserDefault& store = qe::UserDefault::getInstance();
     seedStore(store);
-    extraWordCount = store.getIntegerForKey("globleExtraWord");
-    extraWordBaseCount = store.getIntegerForKey("globleExtraWordBase");
+    wallet::payPending();
+    extraWordCount = store.getIntegerInRange("globleExtraWord", 0, BonusJar::kMaxTarget);
+    extraWordBaseCount = store.getIntegerInRange("globleExtraWordBase", 0, BonusJar::kMaxTarget);
 
     initPlugins();
     PluginBridge::ShowBannerAds();

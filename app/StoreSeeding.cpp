@@ -31,6 +31,10 @@ std::string indexed(const char* prefix, int i) {
 
 }  // namespace
 
+std::vector<std::string> seedingMarkers() {
+    return {"FirstTimeLaunch4", "FirstTimeLaunch5"};
+}
+
 void seedStore(qe::UserDefault& store) {
     if (!store.getBoolForKey("FirstTimeLaunch4")) {
         store.transaction([&] {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace qe {
 class UserDefault;
 }
@@ -12,5 +15,9 @@ namespace qm {
 // "seeded" over missing coins). A group whose marker is set is left alone, so an older
 // installation that has the first marker still receives the second group once.
 void seedStore(qe::UserDefault& store);
+
+// The two markers: a store that lacks them holds no progress, so it never replaces the
+// backup, and a backup that holds them is restored over it (UserDefault::setMarkerKeys).
+std::vector<std::string> seedingMarkers();
 
 }  // namespace qm

@@ -214,11 +214,13 @@ void SpinView::spin() {
     press.restScale = qe::Vec2(1, 1);
     press.holdSeconds = kSpinPressHold;
     pulse(spinButton_, press);
-    storeSpins(storedSpins() - 1);
+    prizeIndex_ = sectorForDraw(qe::arc4random());
+    // The prize is the player's from the press on: a kill while the wheel turns or the prize
+    // shows pays it at the next launch.
+    wallet::promise(kSpinPrizes[prizeIndex_].coins, [] { storeSpins(storedSpins() - 1); });
     showSpins();
 
     wheel_->setRotation(0);
-    prizeIndex_ = sectorForDraw(qe::arc4random());
     // 6.5 s from the press to the popup: a second's wait, four full turns, the last turn
     // to the prize, half a second at rest.
     wheel_->runAction(qe::Sequence::create(
@@ -314,7 +316,7 @@ void SpinView::funFreeSpin() {
 }
 
 void SpinView::pay(int coins) {
-    wallet::add(coins);
+    wallet::collect(kSpinPrizes[prizeIndex_].coins, coins);
     CoinFlightDef flight = spinCoinFlight(coinBox_->getPosition());
     flight.onLanded = [this] { wallet::show(coinLabel_); };
     playCoinFlight(flyingCoin_, this, flight);

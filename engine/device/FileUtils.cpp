@@ -1,8 +1,9 @@
 #include "engine/device/FileUtils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
 
@@ -59,19 +60,40 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
             logWarning("refused asset \"" + name + "\": it resolves outside the asset root");
             return {};
         }
-        return candidate.string();
+        return resolved.string();
     }
     return {};
+}
+
+int FileUtils::openChecked(const std::string& path) {
+    const fs::path p(path);
+    if (!p.is_absolute() || !p.has_filename()) return -1;
+    int dir = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const fs::path folder = p.parent_path().relative_path();
+    for (auto part = folder.begin(); dir >= 0 && part != folder.end(); ++part) {
+        const int next =
+            ::openat(dir, part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(dir);
+        dir = next;
+    }
+    if (dir < 0) return -1;
+    const int fd = ::openat(dir, p.filename().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    ::close(dir);
+    return fd;
 }
 
 std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) const {
     std::string path = fullPathForFilename(name);
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return std::move(ss).str();
+    const int fd = openChecked(path);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char chunk[65536];
+    ssize_t n;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0) bytes.append(chunk, static_cast<size_t>(n));
+    ::close(fd);
+    if (n < 0) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace qe

@@ -22,9 +22,16 @@ class FileUtils {
     void setSearchPaths(std::vector<std::string> paths);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
-    // Full path of an existing file, or "" when the name is refused or not found
-    // (not found is not logged: callers decide whether a missing asset is an error).
+    // Full path of an existing file, resolved (no symbolic link left in it), or "" when the
+    // name is refused or not found (not found is not logged: callers decide whether a
+    // missing asset is an error). Open it with openChecked(), which reads the file that was
+    // checked.
     std::string fullPathForFilename(const std::string& name) const;
+
+    // Opens a path from fullPathForFilename() read-only, following no symbolic link in any
+    // of its parts: a file or folder swapped for a link since the check is refused (-1,
+    // errno ELOOP or ENOTDIR). The caller closes the descriptor.
+    static int openChecked(const std::string& path);
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
     // Whole file as bytes; empty optional when refused, missing or unreadable.

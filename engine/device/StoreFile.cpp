@@ -4,11 +4,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -89,6 +91,24 @@ std::optional<std::string> queryText(sqlite3* db, const char* sql, std::string& 
     return std::nullopt;
 }
 
+// The first problem the integrity check reports, with how many more it found: the whole
+// report runs to one line per damaged page, too much for the one log line of a recovery.
+std::string firstProblem(const std::string& report) {
+    std::vector<std::string> problems;
+    size_t start = 0;
+    while (start <= report.size()) {
+        size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        std::string line = report.substr(start, end - start);
+        // "*** in database main ***" heads the report: it names no problem.
+        if (!line.empty() && line.rfind("***", 0) != 0) problems.push_back(std::move(line));
+        start = end + 1;
+    }
+    if (problems.empty()) return report;
+    if (problems.size() == 1) return problems[0];
+    return problems[0] + "; " + std::to_string(problems.size() - 1) + " more problems";
+}
+
 // "" when `db` holds a usable store; else what is wrong with it, phrased to follow the path.
 // `fresh` tells a brand-new file (no tables, no marker) apart from a foreign one.
 std::string checkContents(sqlite3* db, bool& fresh) {
@@ -96,7 +116,7 @@ std::string checkContents(sqlite3* db, bool& fresh) {
     std::string error;
     auto verdict = queryText(db, "PRAGMA quick_check", error);
     if (!verdict) return "cannot be read (" + error + ")";
-    if (*verdict != "ok") return "fails its integrity check (" + *verdict + ")";
+    if (*verdict != "ok") return "fails its integrity check (" + firstProblem(*verdict) + ")";
     auto tables = queryText(db, "SELECT count(*) FROM sqlite_schema", error);
     auto appId = queryText(db, "PRAGMA application_id", error);
     auto version = queryText(db, "PRAGMA user_version", error);
@@ -259,6 +279,8 @@ std::string damageOnDisk(const std::string& path, bool haveBackup) {
 }
 
 OpenedStore openInMemory(const std::string& path, const std::string& reason) {
+    std::vector<std::string> sources{path};
+    for (int g = 0; g < kBackupGenerations; ++g) sources.push_back(backupPathFor(path, g));
     std::string error;
     DbPtr db = openDb(":memory:", SQLITE_OPEN_READWRITE, error);
     if (!db || !createSchema(db.get(), error)) {
@@ -266,7 +288,7 @@ OpenedStore openInMemory(const std::string& path, const std::string& reason) {
         return {};
     }
     std::string seededFrom;
-    for (const std::string& source : {path, backupPathFor(path)}) {
+    for (const std::string& source : sources) {
         std::string problem;
         if (!exists(source)) continue;
         DbPtr seed = openReadOnly(source, problem);
@@ -278,6 +300,26 @@ OpenedStore openInMemory(const std::string& path, const std::string& reason) {
     logWarning(reason + "; progress is kept in memory for this session" +
                (seededFrom.empty() ? ", starting empty" : ", starting from " + seededFrom));
     return {db.release(), true};
+}
+
+// Every key of `markers` is in the store (with no markers: the store holds a key at all).
+bool holdsKeys(sqlite3* db, const std::vector<std::string>& markers) {
+    sqlite3_stmt* raw = nullptr;
+    const char* sql = markers.empty() ? "SELECT count(*) FROM store"
+                                      : "SELECT count(*) FROM store WHERE key = ?1";
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return false;
+    StmtPtr stmt(raw);
+    auto count = [&] {
+        const bool row = sqlite3_step(raw) == SQLITE_ROW && sqlite3_column_int(raw, 0) > 0;
+        sqlite3_reset(raw);
+        return row;
+    };
+    if (markers.empty()) return count();
+    for (const std::string& key : markers) {
+        sqlite3_bind_text(raw, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (!count()) return false;
+    }
+    return true;
 }
 
 DbPtr restoreFromBackup(const std::string& path, const std::string& backup, std::string& problem) {
@@ -294,8 +336,14 @@ DbPtr restoreFromBackup(const std::string& path, const std::string& backup, std:
 
 }  // namespace
 
-std::string backupPathFor(const std::string& path) {
-    return path + ".backup";
+std::string backupPathFor(const std::string& path, int generation) {
+    return path + ".backup" + (generation == 0 ? "" : "." + std::to_string(generation));
+}
+
+bool isBackupWorthy(sqlite3* db, const std::vector<std::string>& markers) {
+    std::string error;
+    auto verdict = queryText(db, "PRAGMA quick_check", error);
+    return verdict && *verdict == "ok" && holdsKeys(db, markers);
 }
 
 bool restartWal(sqlite3* db) {
@@ -309,7 +357,7 @@ bool configureConnection(sqlite3* db) {
     return sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-OpenedStore openStoreFile(const std::string& path) {
+OpenedStore openStoreFile(const std::string& path, const std::vector<std::string>& markers) {
     const fs::path file(path);
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code ec;
@@ -321,21 +369,47 @@ OpenedStore openStoreFile(const std::string& path) {
         return openInMemory(path, "store " + path + " is read-only");
     }
 
-    const std::string backup = backupPathFor(path);
-    const bool haveBackup = fs::is_regular_file(backup, ec);
+    std::vector<std::string> backups;
+    for (int g = 0; g < kBackupGenerations; ++g) {
+        if (fs::is_regular_file(backupPathFor(path, g), ec))
+            backups.push_back(backupPathFor(path, g));
+    }
+    // A backup that holds the markers before one that does not, whatever their age.
+    std::stable_partition(backups.begin(), backups.end(), [&](const std::string& backup) {
+        std::string ignored;
+        DbPtr copy = openReadOnly(backup, ignored);
+        return copy && holdsKeys(copy.get(), markers);
+    });
+    const bool haveBackup = !backups.empty();
     std::string problem = damageOnDisk(path, haveBackup);
+    if (problem.empty() && !exists(path) && haveBackup) problem = "is missing";
     if (problem.empty()) {
         DbPtr db = openForWriting(path, haveBackup && exists(path), problem);
-        if (db) return {db.release(), false};
+        // A store that lost what seeding wrote (a restore cut short, a reset by hand) while a
+        // backup still holds it: the backup is the player's progress.
+        if (db && haveBackup && !holdsKeys(db.get(), markers)) {
+            for (const std::string& backup : backups) {
+                std::string ignored;
+                DbPtr copy = openReadOnly(backup, ignored);
+                if (copy && holdsKeys(copy.get(), markers)) {
+                    problem =
+                        markers.empty() ? "has lost its contents" : "has lost its seeding markers";
+                    break;
+                }
+            }
+        }
+        if (db && problem.empty()) return {db.release(), false};
     }
 
+    const bool anythingToKeep = exists(path) || exists(path + "-wal") || exists(path + "-shm");
     std::string aside, error;
-    if (!moveAside(path, aside, error)) {
+    if (anythingToKeep && !moveAside(path, aside, error)) {
         return openInMemory(path, "store " + path + " " + problem +
                                       " and could not be moved aside (" + error + ")");
     }
-    std::string message = "store " + path + " " + problem + "; kept as " + aside + "; ";
-    if (haveBackup) {
+    std::string message =
+        "store " + path + " " + problem + (anythingToKeep ? "; kept as " + aside : "") + "; ";
+    for (const std::string& backup : backups) {
         std::string backupProblem;
         DbPtr db = restoreFromBackup(path, backup, backupProblem);
         if (db) {

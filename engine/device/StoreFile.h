@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -14,13 +15,20 @@ struct OpenedStore {
 };
 
 // Opens the store at `path` for the game thread: WAL journal, synchronous=NORMAL, no
-// automatic checkpoints (the sync thread runs them). A damaged file is renamed aside and the
-// backup restored, or an empty store started; an unwritable folder or file gives an in-memory
-// store. Logs exactly one line when anything but a clean open happened.
-OpenedStore openStoreFile(const std::string& path);
+// automatic checkpoints (the sync thread runs them). A damaged file, or a missing one, or one
+// that lacks `markers` that a backup holds, is set aside (if there is anything to keep) and the
+// newest good backup restored, or an empty store started; an unwritable folder or file gives an
+// in-memory store. Logs exactly one line when anything but a clean open happened.
+OpenedStore openStoreFile(const std::string& path, const std::vector<std::string>& markers);
 
-// "<path>.backup": the copy taken after each clean open.
-std::string backupPathFor(const std::string& path);
+// The backups, newest first: "<path>.backup" (taken after the last clean open) and
+// "<path>.backup.1" (the one before it).
+inline constexpr int kBackupGenerations = 2;
+std::string backupPathFor(const std::string& path, int generation = 0);
+
+// True when `db` may become a backup: it passes its integrity check and holds every key of
+// `markers` (or, with no markers, at least one key).
+bool isBackupWorthy(sqlite3* db, const std::vector<std::string>& markers);
 
 // Rewrites the schema version (a no-op change of one page). When the WAL has just been
 // checkpointed to its end, the next commit restarts it from the beginning and syncs its header

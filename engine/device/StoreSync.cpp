@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 namespace qe {
 
-StoreSync::StoreSync(std::string path) : path_(std::move(path)), thread_([this] { run(); }) {}
+StoreSync::StoreSync(std::string path, std::vector<std::string> markers)
+    : path_(std::move(path)), markers_(std::move(markers)), thread_([this] { run(); }) {}
 
 StoreSync::~StoreSync() {
     {
@@ -84,6 +85,8 @@ bool StoreSync::checkpoint(sqlite3* db) {
 }
 
 void StoreSync::copyBackup(sqlite3* db) {
+    // A store that lost its progress must never push the good copy out.
+    if (!isBackupWorthy(db, markers_)) return;
     const std::string backup = backupPathFor(path_);
     // Written beside the backup and renamed over it, so a crash mid-copy keeps the last one.
     const std::string partial = backup + ".partial";
@@ -106,7 +109,12 @@ void StoreSync::copyBackup(sqlite3* db) {
         error = sqlite3_errmsg(copy);
     }
     sqlite3_close_v2(copy);
-    if (error.empty()) fs::rename(partial, backup, ec);
+    if (error.empty()) {
+        // The newest backup becomes the older generation: a kill between the two renames
+        // leaves it there, where the recovery looks too.
+        if (fs::exists(backup, ec)) fs::rename(backup, backupPathFor(path_, 1), ec);
+        if (!ec) fs::rename(partial, backup, ec);
+    }
     if (!error.empty() || ec) {
         logWarning("store " + path_ + ": backup to " + backup + " failed (" +
                    (error.empty() ? ec.message() : error) + ")");

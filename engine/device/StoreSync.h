@@ -5,18 +5,21 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct sqlite3;
 
 namespace qe {
 
 // The store's background thread, on a connection of its own: first copies the store to its
-// backup file, then makes commits durable against power loss by checkpointing the WAL (with
-// fsync) shortly after the game thread writes, so the game thread never waits for the disk.
+// backup file (when it passes its check and holds the markers; the backup before it is kept
+// as the older generation), then makes commits durable against power loss by checkpointing the WAL
+// (with fsync) shortly after the game thread writes, so the game thread never waits for the disk.
 class StoreSync {
   public:
-    // Starts the thread for the store file at `path` (already created and checked).
-    explicit StoreSync(std::string path);
+    // Starts the thread for the store file at `path` (already created and checked); only a
+    // store holding every key of `markers` (with none: any key) replaces the backup.
+    StoreSync(std::string path, std::vector<std::string> markers);
     // Stops the thread after any checkpoint in progress; the caller's close checkpoints last.
     ~StoreSync();
 
@@ -37,6 +40,7 @@ class StoreSync {
     bool checkpoint(sqlite3* db);  // false: try again after kSyncDelay
 
     const std::string path_;
+    const std::vector<std::string> markers_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool dirty_ = false;

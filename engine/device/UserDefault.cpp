@@ -4,8 +4,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/device/StoreFile.h"
@@ -36,11 +39,12 @@ UserDefault::~UserDefault() {
 void UserDefault::open(const std::string& path) {
     assert(transactionDepth_ == 0 && "open() called inside transaction()");
     close();
-    OpenedStore store = openStoreFile(path);
+    OpenedStore store = openStoreFile(path, markers_);
     db_ = store.db;
     inMemory_ = store.inMemory;
     path_ = path;
     failureLogged_ = false;
+    warnedKeys_.clear();
     if (!db_) return;
     if (!prepareStatements()) {
         logError("store " + path + ": statements cannot be prepared (" + sqlite3_errmsg(db_) +
@@ -48,7 +52,7 @@ void UserDefault::open(const std::string& path) {
         close();
         return;
     }
-    if (!inMemory_) sync_ = std::make_unique<StoreSync>(path);
+    if (!inMemory_) sync_ = std::make_unique<StoreSync>(path, markers_);
 }
 
 void UserDefault::close() {
@@ -73,11 +77,12 @@ bool UserDefault::prepareStatements() {
                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
     select_ = prepare(db_, "SELECT value FROM store WHERE key = ?1");
     selectAll_ = prepare(db_, "SELECT key, type, value FROM store ORDER BY key");
-    return upsert_ && select_ && selectAll_;
+    delete_ = prepare(db_, "DELETE FROM store WHERE key = ?1");
+    return upsert_ && select_ && selectAll_ && delete_;
 }
 
 void UserDefault::finalizeStatements() {
-    for (sqlite3_stmt** stmt : {&upsert_, &select_, &selectAll_}) {
+    for (sqlite3_stmt** stmt : {&upsert_, &select_, &selectAll_, &delete_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -94,16 +99,51 @@ bool UserDefault::exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+void UserDefault::warnOnce(const std::string& key, const std::string& what) {
+    if (!warnedKeys_.insert(key).second) return;
+    logWarning("store " + path_ + ": \"" + key + "\" " + what);
+}
+
+bool UserDefault::columnValue(sqlite3_stmt* stmt, int column, const std::string& key, int& value) {
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 wide = sqlite3_column_int64(stmt, column);
+            value = static_cast<int>(std::clamp<sqlite3_int64>(wide, kMin, kMax));
+            if (value != wide) {
+                warnOnce(key, "holds " + std::to_string(wide) +
+                                  ", past the 32-bit range; read as " + std::to_string(value));
+            }
+            return true;
+        }
+        case SQLITE_FLOAT: {
+            const double real = sqlite3_column_double(stmt, column);
+            value = std::isfinite(real)
+                        ? static_cast<int>(std::clamp(std::trunc(real), double{kMin}, double{kMax}))
+                        : 0;
+            warnOnce(key, "holds the real number " + std::to_string(real) + "; read as " +
+                              std::to_string(value));
+            return true;
+        }
+        default:
+            warnOnce(key, sqlite3_column_type(stmt, column) == SQLITE_TEXT
+                              ? "holds text, not a number; read as unwritten"
+                              : "holds a blob, not a number; read as unwritten");
+            return false;
+    }
+}
+
 bool UserDefault::readValue(const std::string& key, int& value) {
     assert(isOpen() && "open() the store before reading it");
     if (!db_) return false;
     sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(select_);
-    if (rc == SQLITE_ROW) value = sqlite3_column_int(select_, 0);
+    const bool usable = rc == SQLITE_ROW && columnValue(select_, 0, key, value);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) reportFailure("a read");
     sqlite3_reset(select_);
     sqlite3_clear_bindings(select_);
-    return rc == SQLITE_ROW;
+    return usable;
 }
 
 void UserDefault::writeValue(const std::string& key, bool isBool, int value) {
@@ -112,13 +152,18 @@ void UserDefault::writeValue(const std::string& key, bool isBool, int value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, isBool ? 1 : 0);
     sqlite3_bind_int(upsert_, 3, value);
-    int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
+    runWrite(upsert_);
+}
+
+void UserDefault::runWrite(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
     if (rc != SQLITE_DONE) {
         reportFailure("a write");
         return;
     }
+    if (writeHook_) writeHook_();
     if (sync_ && transactionDepth_ == 0) sync_->noteWrite();
 }
 
@@ -132,6 +177,23 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
     return readValue(key, value) ? value : defaultValue;
 }
 
+int UserDefault::getIntegerInRange(const std::string& key, int min, int max, int defaultValue) {
+    const int value = getIntegerForKey(key, defaultValue);
+    const int sane = std::clamp(value, min, max);
+    if (sane != value) {
+        warnOnce(key, "holds " + std::to_string(value) + ", outside " + std::to_string(min) + ".." +
+                          std::to_string(max) + "; read as " + std::to_string(sane));
+    }
+    return sane;
+}
+
+void UserDefault::deleteValueForKey(const std::string& key) {
+    assert(isOpen() && "open() the store before writing it");
+    if (!db_) return;
+    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    runWrite(delete_);
+}
+
 void UserDefault::setBoolForKey(const std::string& key, bool value) {
     writeValue(key, true, value ? 1 : 0);
 }
@@ -143,10 +205,18 @@ void UserDefault::setIntegerForKey(const std::string& key, int value) {
 void UserDefault::transaction(const std::function<void()>& writes) {
     assert(isOpen() && "open() the store before writing it");
     if (!db_) return;
-    // Savepoints at every depth: the outermost one is the transaction, and an inner call
-    // that throws undoes only its own writes.
+    // The outermost call takes the write lock at once, waiting for the sync thread's: a
+    // transaction that read first and wrote later could not write at all once that thread
+    // had committed in between. Savepoints inside it: an inner call that throws undoes only
+    // its own writes.
+    const bool outermost = transactionDepth_ == 0;
+    if (outermost && !exec("BEGIN IMMEDIATE")) {
+        reportFailure("starting a transaction");
+        return;
+    }
     if (!exec("SAVEPOINT qe_writes")) {
         reportFailure("starting a transaction");
+        if (outermost) exec("ROLLBACK");
         return;
     }
     ++transactionDepth_;
@@ -156,15 +226,17 @@ void UserDefault::transaction(const std::function<void()>& writes) {
         --transactionDepth_;
         exec("ROLLBACK TO qe_writes");
         exec("RELEASE qe_writes");
+        if (outermost) exec("ROLLBACK");
         throw;
     }
     --transactionDepth_;
-    if (!exec("RELEASE qe_writes")) {
+    if (!exec("RELEASE qe_writes") || (outermost && !exec("COMMIT"))) {
         reportFailure("committing a transaction");
-        if (transactionDepth_ == 0) exec("ROLLBACK");
+        if (outermost) exec("ROLLBACK");
         return;
     }
-    if (sync_ && transactionDepth_ == 0) sync_->noteWrite();
+    if (writeHook_ && outermost) writeHook_();
+    if (sync_ && outermost) sync_->noteWrite();
 }
 
 void UserDefault::onEnterBackground() {
@@ -177,9 +249,11 @@ std::vector<UserDefault::Entry> UserDefault::entries() {
     if (!db_) return result;
     int rc;
     while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(selectAll_, 0));
-        result.push_back({key ? key : "", sqlite3_column_int(selectAll_, 1) == 1,
-                          sqlite3_column_int(selectAll_, 2)});
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectAll_, 0));
+        std::string key = text ? text : "";
+        int value = 0;
+        columnValue(selectAll_, 2, key, value);
+        result.push_back({std::move(key), sqlite3_column_int(selectAll_, 1) == 1, value});
     }
     if (rc != SQLITE_DONE) reportFailure("listing the keys");
     sqlite3_reset(selectAll_);

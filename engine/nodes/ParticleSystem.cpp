@@ -14,8 +14,6 @@
 namespace qe {
 namespace {
 
-constexpr int kMaxParticlesLimit = 2000;
-
 float vary(float value, float var) {
     return var == 0 ? value : value + randomRange(-var, var);
 }
@@ -24,101 +22,7 @@ float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
-bool readNumber(const ValueMap& m, const char* key, float& out, std::string& error) {
-    const Value* v = m.find(key);
-    if (!v) return true;
-    if (v->isReal())
-        out = static_cast<float>(v->asReal());
-    else if (v->isInteger())
-        out = static_cast<float>(v->asInteger());
-    else {
-        error = std::string(key) + ": expected a number";
-        return false;
-    }
-    return true;
-}
-
-bool readColor(const ValueMap& m, const char* key, Color4F& out, bool& present,
-               std::string& error) {
-    const Value* v = m.find(key);
-    present = v != nullptr;
-    if (!v) return true;
-    if (!v->isDictionary()) {
-        error = std::string(key) + ": expected a dictionary of r g b a";
-        return false;
-    }
-    float* channels[] = {&out.r, &out.g, &out.b, &out.a};
-    const char* names[] = {"r", "g", "b", "a"};
-    for (int i = 0; i < 4; ++i) {
-        if (!readNumber(v->asDictionary(), names[i], *channels[i], error)) {
-            error = std::string(key) + "/" + error;
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
-
-std::optional<ParticleDef> parseParticleDef(const Value& root, std::string& error) {
-    if (!root.isDictionary()) {
-        error = "root: expected a dictionary";
-        return std::nullopt;
-    }
-    const ValueMap& m = root.asDictionary();
-    ParticleDef d;
-    const Value* texture = m.find("texture");
-    if (!texture || !texture->isString() || texture->asString().empty()) {
-        error = "texture: expected an image name";
-        return std::nullopt;
-    }
-    d.texture = texture->asString();
-    float maxParticles = static_cast<float>(d.maxParticles);
-    struct Field {
-        const char* key;
-        float* out;
-    };
-    const Field fields[] = {
-        {"maxParticles", &maxParticles},   {"duration", &d.duration},
-        {"emissionRate", &d.emissionRate}, {"life", &d.life},
-        {"lifeVar", &d.lifeVar},           {"angle", &d.angle},
-        {"angleVar", &d.angleVar},         {"speed", &d.speed},
-        {"speedVar", &d.speedVar},         {"gravityX", &d.gravityX},
-        {"gravityY", &d.gravityY},         {"posVarX", &d.posVarX},
-        {"posVarY", &d.posVarY},           {"startSize", &d.startSize},
-        {"startSizeVar", &d.startSizeVar}, {"endSize", &d.endSize},
-        {"endSizeVar", &d.endSizeVar},     {"startSpin", &d.startSpin},
-        {"startSpinVar", &d.startSpinVar}, {"endSpin", &d.endSpin},
-        {"endSpinVar", &d.endSpinVar},
-    };
-    for (const auto& f : fields)
-        if (!readNumber(m, f.key, *f.out, error)) return std::nullopt;
-    if (maxParticles < 1 || maxParticles > kMaxParticlesLimit) {
-        error = "maxParticles: must be 1.." + std::to_string(kMaxParticlesLimit);
-        return std::nullopt;
-    }
-    d.maxParticles = static_cast<int>(maxParticles);
-    if (d.life <= 0) {
-        error = "life: must be positive";
-        return std::nullopt;
-    }
-    bool present = false;
-    if (!readColor(m, "startColor", d.startColor, present, error) ||
-        !readColor(m, "startColorVar", d.startColorVar, present, error))
-        return std::nullopt;
-    Color4F end = d.startColor;
-    if (!readColor(m, "endColor", end, present, error)) return std::nullopt;
-    if (present) d.endColor = end;
-    if (!readColor(m, "endColorVar", d.endColorVar, present, error)) return std::nullopt;
-    if (const Value* additive = m.find("additive")) {
-        if (!additive->isBool()) {
-            error = "additive: expected true or false";
-            return std::nullopt;
-        }
-        d.additive = additive->asBool();
-    }
-    return d;
-}
 
 std::shared_ptr<const ParticleDef> loadParticleDef(const std::string& name) {
     static std::unordered_map<std::string, std::shared_ptr<const ParticleDef>> cache;
@@ -215,12 +119,8 @@ void ParticleSystem::update(float dt) {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     if (!active_) return;
-    float rate = def_.emissionRate > 0 ? def_.emissionRate : def_.maxParticles / def_.life;
-    emitCarry_ += rate * dt;
-    while (emitCarry_ >= 1) {
-        emit();
-        emitCarry_ -= 1;
-    }
+    const int room = def_.maxParticles - static_cast<int>(particles_.size());
+    for (int n = particlesToEmit(def_, dt, emitCarry_, room); n > 0; --n) emit();
     elapsed_ += dt;
     if (def_.duration >= 0 && elapsed_ >= def_.duration) active_ = false;
 }

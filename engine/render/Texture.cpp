@@ -3,6 +3,10 @@
 #include <atomic>
 #include <cstdio>
 
+#include <unistd.h>
+
+#include "engine/device/FileUtils.h"
+
 namespace qe {
 namespace {
 std::atomic<uint64_t> nextTextureId{1};
@@ -31,29 +35,43 @@ void Texture::setImage(std::shared_ptr<const RgbaImage> image) {
     ++version_;
 }
 
-bool readPngSize(const std::string& path, int& width, int& height) {
+std::string checkPngFile(const std::string& path, int& width, int& height) {
     width = height = 0;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    const int fd = FileUtils::openChecked(path);
+    std::FILE* f = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+    if (!f) {
+        if (fd >= 0) close(fd);
+        return "cannot be opened";
+    }
     // Signature (8 bytes), then the IHDR chunk: length (4), type (4), width (4), height (4).
     unsigned char header[24];
     size_t n = std::fread(header, 1, sizeof header, f);
     std::fclose(f);
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (n != sizeof header) return false;
+    constexpr const char* kNotPng = "is not a readable PNG";
+    if (n != sizeof header) return kNotPng;
     for (int i = 0; i < 8; ++i)
-        if (header[i] != kSignature[i]) return false;
+        if (header[i] != kSignature[i]) return kNotPng;
     if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R')
-        return false;
+        return kNotPng;
     auto be32 = [&](int at) {
         return (uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) |
                (uint32_t(header[at + 2]) << 8) | uint32_t(header[at + 3]);
     };
     uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    if (w == 0 || h == 0) return kNotPng;
+    if (w > kMaxImageFileSide || h > kMaxImageFileSide) {
+        return "is " + std::to_string(w) + " x " + std::to_string(h) +
+               " pixels, over the limit of " + std::to_string(kMaxImageFileSide) + " x " +
+               std::to_string(kMaxImageFileSide);
+    }
     width = static_cast<int>(w);
     height = static_cast<int>(h);
-    return true;
+    return {};
+}
+
+bool readPngSize(const std::string& path, int& width, int& height) {
+    return checkPngFile(path, width, height).empty();
 }
 
 }  // namespace qe

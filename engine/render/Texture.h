@@ -36,8 +36,16 @@ class Texture {
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-// Pixel size from a PNG file's header, without decoding it; nullopt-like {0,0} and
-// false when the file is not a readable PNG.
+// The largest image side the game decodes. Its largest images are 768 x 1024 (the
+// backgrounds); 2048 leaves room for any art it may ship, and caps one decoded image at
+// 16 MB where a 16384-pixel square, 780 KB as a file, would take 1 GB.
+inline constexpr int kMaxImageFileSide = 2048;
+
+// Pixel size from a PNG file's header, without decoding it. "" when the file (opened with
+// FileUtils::openChecked) is a readable PNG within kMaxImageFileSide; else why not, phrased to
+// follow the image's name, with {0, 0}.
+std::string checkPngFile(const std::string& path, int& width, int& height);
+// As checkPngFile, true when it finds nothing wrong.
 bool readPngSize(const std::string& path, int& width, int& height);
 
 }  // namespace qe

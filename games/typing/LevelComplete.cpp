@@ -57,8 +57,12 @@ bool LevelComplete::init() {
         if (key == qe::KeyCode::Back) onBackKey();
     };
     addKeyListener(keys);
-    auto& store = qe::UserDefault::getInstance();
-    if (store.getIntegerForKey("globleScore") < SCORE) store.setIntegerForKey("globleScore", SCORE);
+    // The score's coins are the player's once the popup shows them, with the best score.
+    wallet::promise(SCORE, [] {
+        auto& store = qe::UserDefault::getInstance();
+        if (store.getIntegerForKey("globleScore") < SCORE)
+            store.setIntegerForKey("globleScore", SCORE);
+    });
 
     PopupDef popup = defaultPopupDef();
     popup.blocker->swallows = false;
@@ -111,7 +115,7 @@ void LevelComplete::onBackKey() {
 bool LevelComplete::payOnce() {
     if (paid_) return false;
     paid_ = true;
-    wallet::add(SCORE);
+    wallet::collect(SCORE, SCORE);
     return true;
 }
 

@@ -77,7 +77,7 @@ bool BonusJar::take(const std::string& word) {
             qe::Spawn::create(qe::MoveTo::create(kFlySeconds, jar->getPosition()),
                               scaleToStandard(kFlySeconds, kFlyScale)),
             qe::ScaleTo::create(kVanishSeconds, 0)));
-        storeInt(kExtraWordKey, extraWordCount + 1);
+        storeInt(kExtraWordKey, std::min(extraWordCount + 1, kMaxTarget));
         extraWordCount = storedInt(kExtraWordKey);
         jar->runAction(qe::Sequence::create(qe::DelayTime::create(kNodDelay),
                                             scaleToStandard(kNodSeconds, kNodPeak),
@@ -111,7 +111,11 @@ void BonusJar::colloectExtraFun() {
 void BonusJar::colloectExtraCoin() {
     if (!popup_ || extraWordCount < extraWordBaseCount) return;
     dismissPopup();
-    wallet::add(extraWordBaseCount * BonusJarPopup::kCoinsPerTargetWord);
+    // The coins and the emptied jar are one transaction: a kill never pays a jar twice.
+    wallet::add(wallet::times(extraWordBaseCount, BonusJarPopup::kCoinsPerTargetWord), [] {
+        storeInt(kExtraWordKey, std::max(extraWordCount - extraWordBaseCount, 0));
+        storeInt(kExtraWordBaseKey, std::min(extraWordBaseCount + kTargetStep, kMaxTarget));
+    });
     const WheelHud& hud = play_->hud();
     CoinFlightDef flight;
     flight.start = hud.part(HudPart::Jar)->getPosition();
@@ -119,8 +123,6 @@ void BonusJar::colloectExtraCoin() {
     flight.pulses = 1;
     flight.onLanded = [play = play_] { play->refreshCoins(); };
     playCoinFlight(hud.part(HudPart::FlyingCoin), play_->layer(), std::move(flight));
-    storeInt(kExtraWordKey, std::max(extraWordCount - extraWordBaseCount, 0));
-    storeInt(kExtraWordBaseKey, extraWordBaseCount + kTargetStep);
     extraWordCount = storedInt(kExtraWordKey);
     extraWordBaseCount = storedInt(kExtraWordBaseKey);
 }

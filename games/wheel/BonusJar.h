@@ -22,6 +22,8 @@ class WheelPlay;
 class BonusJar {
   public:
     static constexpr int kTargetStep = 5;
+    // The largest target and count the jar keeps; a stored value past it reads as it.
+    static constexpr int kMaxTarget = 1'000'000;
 
     // One hidden label per bonus word, on the play's layer.
     void build(WheelPlay& play, std::vector<std::string> words);

@@ -217,7 +217,7 @@ void WheelLevelComplete::lvlComExtraCoinFun() {
 }
 
 void WheelLevelComplete::pay(int coins) {
-    wallet::add(coins);
+    wallet::collect(baseReward(*def_.rewards, def_.answers), coins);
     if (def_.refreshCoins) def_.refreshCoins();
 }
 

@@ -349,12 +349,15 @@ void WheelPlay::calmLetters() {
 
 void WheelPlay::completeLevel() {
     int& level = *def_.level;
-    if (level < def_.levelCount) {
+    // The level's coins are the player's with the progress: one transaction, paid at the
+    // popup's way out or, after a kill, at the next launch.
+    wallet::promise(baseReward(*def_.rewards, board_->wordCount()), [&] {
+        if (level >= def_.levelCount) return;
         ++level;
         const std::string key = formatted(def_.progressKeyFormat, def_.episode);
         qe::UserDefault& store = qe::UserDefault::getInstance();
         if (store.getIntegerForKey(key) < level) store.setIntegerForKey(key, level);
-    }
+    });
     setTouchEnabled(false);
     WheelLevelCompleteDef end;
     end.rewards = def_.rewards;

@@ -73,8 +73,8 @@ bool DesktopHost::openWindow() {
 
 void DesktopHost::installServices() {
     if (!options_.assetRoot.empty()) qe::FileUtils::getInstance().setAssetRoot(options_.assetRoot);
-    qe::UserDefault::getInstance().open(options_.storePath.empty() ? qe::UserDefault::defaultPath()
-                                                                   : options_.storePath);
+    qm::host::openStore(options_.storePath.empty() ? qe::UserDefault::defaultPath()
+                                                   : options_.storePath);
     if (options_.simulatedAds) {
         kit_ = std::make_unique<qe::SimulatedKit>();
         // A full-screen video pauses the game the way a real kit does.

@@ -64,7 +64,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
                          .string();
         store = tempStore_ + "/progress.sqlite";
     }
-    qe::UserDefault::getInstance().open(store);
+    host::openStore(store);
     kit_ = std::make_unique<qe::SimulatedKit>();
     // A full-screen video pauses the game the way a real kit does.
     kit_->setPresentationHook([](bool presenting) {
@@ -109,14 +109,15 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
     for (int line = 1; std::getline(script, text); ++line) {
         ParseResult parsed = parseLine(text, line);
         if (!parsed.error.empty()) {
-            err << "quillmere-headless: " << parsed.error << std::endl;
+            err << "quillmere-headless: " << shortenedMessage(parsed.error) << std::endl;
             return kBadScript;
         }
         if (!parsed.command) continue;
         if (parsed.command->kind == Kind::Quit) return 0;
         std::string error;
         if (!execute(*parsed.command, out, error)) {
-            err << "quillmere-headless: line " << line << ": " << error << std::endl;
+            err << "quillmere-headless: "
+                << shortenedMessage("line " + std::to_string(line) + ": " + error) << std::endl;
             return kBadScript;
         }
     }

@@ -51,6 +51,13 @@ bool parseNumber(const std::string& s, float& out) {
     return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
+// Spelled as a number (as the global registry reads one) but not finite: nan, inf, 1e39.
+bool isNonFiniteNumber(const std::string& s) {
+    char* end = nullptr;
+    const float v = std::strtof(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && !std::isfinite(v);
+}
+
 }  // namespace
 
 ParseResult parseLine(const std::string& text, int lineNumber) {
@@ -150,6 +157,9 @@ ParseResult parseLine(const std::string& text, int lineNumber) {
                 return *e;
             c.name = words[1];
             c.value = words[2];
+            // A global that is a number holds a finite one: nan or inf would reach the layout.
+            if (c.kind == Kind::Set && isNonFiniteNumber(c.value))
+                return fail("set needs a finite number, got \"" + c.value + "\"");
             break;
         case Kind::Open:
         case Kind::Push:
@@ -167,6 +177,20 @@ ParseResult parseLine(const std::string& text, int lineNumber) {
             break;
     }
     return {c, {}};
+}
+
+std::optional<uint64_t> parseSeed(const std::string& text) {
+    uint64_t seed = 0;
+    const char* last = text.data() + text.size();
+    auto [end, ec] = std::from_chars(text.data(), last, seed);
+    if (text.empty() || ec != std::errc() || end != last) return std::nullopt;
+    return seed;
+}
+
+std::string shortenedMessage(const std::string& message) {
+    if (message.size() <= kMaxMessage) return message;
+    return message.substr(0, kMaxMessage) + "... (" + std::to_string(message.size() - kMaxMessage) +
+           " more characters)";
 }
 
 }  // namespace qm::headless

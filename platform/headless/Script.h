@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,5 +51,13 @@ struct ParseResult {
 
 // Parses one line (`#` starts a comment). `lineNumber` is 1-based, for messages.
 ParseResult parseLine(const std::string& text, int lineNumber);
+
+// `--seed N`: a whole number that fits 64 bits, nothing else (no sign, no wrap-around).
+std::optional<uint64_t> parseSeed(const std::string& text);
+
+// A message as the driver prints it: past kMaxMessage characters only its start, with the
+// length of the rest, so a huge script line is not echoed back whole.
+inline constexpr size_t kMaxMessage = 200;
+std::string shortenedMessage(const std::string& message);
 
 }  // namespace qm::headless

@@ -28,9 +28,8 @@ int main(int argc, char** argv) {
             else if (arg == "--store")
                 options.storePath = v;
             else {
-                char* end = nullptr;
-                options.seed = std::strtoull(v, &end, 10);
-                if (*end != '\0') return usage();
+                options.seed = qm::headless::parseSeed(v);
+                if (!options.seed) return usage();
             }
         } else if (arg == "-h" || arg == "--help") {
             usage();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "platform/sdl/CheckedFile.h"
 
 namespace qe {
 namespace {
@@ -60,7 +61,8 @@ Mix_Music* MixerAudioBackend::music(const std::string& path) {
     if (path.empty()) return nullptr;
     auto [it, inserted] = music_.try_emplace(path, nullptr);
     if (inserted) {
-        it->second = Mix_LoadMUS(path.c_str());
+        SDL_RWops* file = openCheckedFile(path);
+        it->second = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
         if (!it->second) logWarning("cannot decode music " + path + ": " + Mix_GetError());
     }
     return it->second;
@@ -70,7 +72,8 @@ Mix_Chunk* MixerAudioBackend::chunk(const std::string& path) {
     if (path.empty()) return nullptr;
     auto [it, inserted] = chunks_.try_emplace(path, nullptr);
     if (inserted) {
-        it->second = Mix_LoadWAV(path.c_str());
+        SDL_RWops* file = openCheckedFile(path);
+        it->second = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
         if (!it->second) logWarning("cannot decode sound " + path + ": " + Mix_GetError());
     }
     return it->second;

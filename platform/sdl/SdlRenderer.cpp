@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "platform/sdl/CheckedFile.h"
 
 namespace qe {
 namespace {
@@ -123,7 +124,8 @@ bool SdlRenderer::uploadImage(CachedTexture& entry, const Texture& texture) {
 }
 
 bool SdlRenderer::loadFile(CachedTexture& entry, const Texture& texture) {
-    SDL_Surface* decoded = IMG_Load(texture.path().c_str());
+    SDL_RWops* file = openCheckedFile(texture.path());
+    SDL_Surface* decoded = file ? IMG_Load_RW(file, 1) : nullptr;
     if (!decoded) {
         logWarning("renderer: cannot decode \"" + texture.path() + "\": " + IMG_GetError());
         return false;

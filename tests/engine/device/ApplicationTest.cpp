@@ -17,7 +17,7 @@ class ApplicationTest : public ::testing::Test {
 
 TEST_F(ApplicationTest, OpensOnlyHttpsAddresses) {
     struct Case {
-        const char* url;
+        std::string url;
         bool opens;
     };
     const Case cases[] = {
@@ -35,6 +35,18 @@ TEST_F(ApplicationTest, OpensOnlyHttpsAddresses) {
         {"https://exa mple.com", false},
         {"https://example.com\nSet-Cookie: x", false},
         {"", false},
+        {"https://user:pw@example.com/", false},
+        {"https://example.com@evil.example/", false},
+        {"https://user@example.com", false},
+        {"https://example.com/mail?to=a@b.example", true},
+        {"https://example.com/a\xc2\x85/z", false},           // C1 next line
+        {"https://example.com/\xe2\x80\xaegpj.exe", false},  // right-to-left override
+        {"https://example.com/%E2%80%AEgpj.exe", false},     // the same, encoded
+        {"https://example.com/\xe2\x81\xa6x", false},        // left-to-right isolate
+        {"https://example.com/%0d%0aSet-Cookie:x", false},
+        {"https://example.com/caf\xc3\xa9", true},
+        {"https://example.com/" + std::string(1980, 'a'), true},  // 2,000 characters
+        {"https://example.com/" + std::string(1981, 'a'), false},
     };
     std::vector<std::string> handled;
     Application::setOpenURLHandler([&](const std::string& url) {

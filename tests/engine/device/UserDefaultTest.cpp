@@ -245,6 +245,27 @@ TEST_F(UserDefaultTest, TransactionIsAllOrNothing) {
 }
 
 // Reads the main database file alone, as it would be after a power cut once the WAL is gone.
+// The sync thread commits on its own connection (it restarts the WAL after a checkpoint)
+// whenever it likes: a transaction that reads before it writes must still write.
+TEST_F(UserDefaultTest, ATransactionThatReadsFirstStillWritesAfterAnotherConnectionCommits) {
+    store().open(path_.string());
+    store().setIntegerForKey("coins", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    takeLogs();
+    store().transaction([&] {
+        const int coins = store().getIntegerForKey("coins");
+        sqlite3_exec(other, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+        store().setIntegerForKey("coins", coins + 50);
+        store().setIntegerForKey("spins", 2);
+    });
+    sqlite3_close(other);
+    EXPECT_EQ(store().getIntegerForKey("coins"), 51);
+    EXPECT_EQ(store().getIntegerForKey("spins"), 2);
+    auto logs = takeLogs();
+    EXPECT_TRUE(logs.empty()) << logs.front();
+}
+
 int valueInMainFile(const fs::path& path, const char* key) {
     sqlite3* db = nullptr;
     std::string uri = "file:" + path.string() + "?immutable=1";
@@ -457,10 +478,14 @@ TEST_F(UserDefaultTest, DamagedStoreWithoutUsableBackupStartsEmpty) {
         const fs::path path = root_ / c.name / "progress.sqlite";
         const fs::path backup = path.string() + ".backup";
         fillStore(path);
+        // Both generations: the older one would be restored otherwise.
+        const fs::path older = path.string() + ".backup.1";
         if (c.backupDamaged) {
             writeBytes(backup, noise(100));
+            if (fs::exists(older)) writeBytes(older, noise(100));
         } else {
             fs::remove(backup);
+            fs::remove(older);
         }
         const std::string backupBytes = c.backupDamaged ? readBytes(backup) : "";
         writeBytes(path, noise(100));

@@ -62,7 +62,7 @@ std::string tap(const DumpNode& n) {
 TEST(WordConnectHeadless, AFreshStoreGoesFromTheMenuThroughLevelOneToLevelTwo) {
     const ContentResult<WordConnectLevel> level = loadWordConnectLevel(0, 0);
     ASSERT_TRUE(level.ok()) << level.error.message();
-    test::LiveDriver driver({"--seed", "7"});
+    test::LiveDriver driver({QM_HEADLESS_BIN, "--seed", "7", "-"});
     ASSERT_TRUE(driver.started());
 
     std::string d = driver.dump("wait 1\n");

@@ -68,6 +68,39 @@ TEST(DriverTest, BadScriptsExitWithStatusTwoNamingTheLine) {
     }
 }
 
+TEST(DriverTest, NonFiniteGlobalsAndOverflowingSeedsAreBadInput) {
+    struct Case {
+        const char* args;
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "set Scale_XY nan\ndump\n", "line 1: set needs a finite number"},
+        {"", "wait 1\nset Scale_XY inf\ndump\n", "line 2: set needs a finite number"},
+        {"--seed 18446744073709551616", "dump\n", "usage:"},
+        {"--seed 99999999999999999999999", "dump\n", "usage:"},
+        {"--seed -1", "dump\n", "usage:"},
+    };
+    for (const auto& c : cases) {
+        HeadlessRun r = runHeadless(c.script, c.args);
+        EXPECT_EQ(r.status, 2) << c.args << " " << c.script;
+        EXPECT_EQ(r.out, "") << c.args << " " << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(DriverTest, AHugeBadLineIsEchoedOnlyByItsStart) {
+    const std::string huge(5'000'000, 'z');
+    for (const std::string& script : {"wait 1\n" + huge + "\n", "store globleCoin " + huge + "\n",
+                                      "open " + huge + "\n", "set Scale_XY " + huge + "\n"}) {
+        HeadlessRun r = runHeadless(script);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("line "), std::string::npos) << r.err.substr(0, 200);
+        EXPECT_NE(r.err.find("zzzz"), std::string::npos) << r.err.substr(0, 200);
+        EXPECT_LT(r.err.size(), 400u) << r.err.substr(0, 200);
+    }
+}
+
 TEST(DriverTest, StoreWritesShowInTheDumpAndInputAdvancesFrames) {
     HeadlessRun r = runHeadless(
         "store globleCoin 49\nstore FirstTimeRateUs true\ndrag 10 10 20 20 30 30\n"

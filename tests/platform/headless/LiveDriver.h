@@ -16,8 +16,9 @@ namespace qm::test {
 // command, read back the JSON line of each `dump`.
 class LiveDriver {
   public:
-    // `args` go before the script argument ("--seed", "7").
-    explicit LiveDriver(std::vector<std::string> args = {}) {
+    LiveDriver() : LiveDriver({QM_HEADLESS_BIN, "-"}) {}
+    // Another driver binary, or other arguments: `args[0]` is the program.
+    explicit LiveDriver(const std::vector<std::string>& args) {
         // A driver that died must fail the test, not kill it with SIGPIPE.
         std::signal(SIGPIPE, SIG_IGN);
         int in[2], out[2];
@@ -30,11 +31,10 @@ class LiveDriver {
             dup2(devNull, STDERR_FILENO);
             close(in[1]);
             close(out[0]);
-            std::vector<char*> argv{const_cast<char*>(QM_HEADLESS_BIN)};
-            for (std::string& arg : args) argv.push_back(arg.data());
-            argv.push_back(const_cast<char*>("-"));
+            std::vector<char*> argv;
+            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
             argv.push_back(nullptr);
-            execv(QM_HEADLESS_BIN, argv.data());
+            execv(argv[0], argv.data());
             _exit(127);
         }
         close(in[0]);

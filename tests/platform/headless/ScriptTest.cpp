@@ -78,6 +78,9 @@ TEST(ScriptTest, BadLinesNameTheirLineAndReason) {
         {"ads next later", "usage: ads on|off"},
         {"shot picture.jpg", ".png"},
         {"dump now", "usage: dump"},
+        {"set Scale_XY nan", "set needs a finite number, got \"nan\""},
+        {"set Scale_XY -inf", "finite"},
+        {"set Scale_XY 1e39", "finite"},
     };
     for (const auto& c : cases) {
         ParseResult r = parseLine(c.line, 12);
@@ -85,6 +88,26 @@ TEST(ScriptTest, BadLinesNameTheirLineAndReason) {
         EXPECT_NE(r.error.find("line 12: "), std::string::npos) << r.error;
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.line << " -> " << r.error;
     }
+}
+
+TEST(ScriptTest, SeedsAreWholeNumbersThatFit64Bits) {
+    struct Case {
+        const char* text;
+        std::optional<uint64_t> seed;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"18446744073709551615", UINT64_MAX},
+        {"18446744073709551616", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+        {"-1", std::nullopt},
+        {"+5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5x", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseSeed(c.text), c.seed) << c.text;
 }
 
 }  // namespace
