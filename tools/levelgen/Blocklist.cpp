@@ -139,14 +139,17 @@ bool Blocklist::excused(std::string_view word, size_t at, size_t length) const {
 
 BlockMatch Blocklist::match(std::string_view word) const {
     if (allowed_.count(word)) return {};
-    if (auto it = forms_.find(word); it != forms_.end()) return it->second;
+    BlockMatch whole;
+    if (auto it = forms_.find(word); it != forms_.end()) whole = it->second;
+    if (whole.tier == Tier::Severe) return whole;
+    // An unfit form may still hold a severe root ("sexist"): the stricter tier wins.
     for (const auto& [root, tier] : embedded_) {
         for (size_t at = word.find(root); at != std::string_view::npos;
              at = word.find(root, at + 1)) {
             if (!excused(word, at, root.size())) return {tier, root};
         }
     }
-    return {};
+    return whole;
 }
 
 size_t Blocklist::entryCount(Tier tier) const {

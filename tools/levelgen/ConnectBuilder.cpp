@@ -5,6 +5,7 @@
 
 #include "Letters.h"
 #include "Random.h"
+#include "WheelShuffle.h"
 
 namespace levelgen {
 
@@ -35,8 +36,8 @@ ConnectStep connectStepFor(int episode, int level) {
             second ? plan.secondAnswers : plan.firstAnswers};
 }
 
-bool buildConnectLevels(const Lexicon& lexicon, uint64_t seed, std::vector<ConnectLevel>& levels,
-                        std::string& error) {
+bool buildConnectLevels(const Lexicon& lexicon, const Blocklist& blocklist, uint64_t seed,
+                        std::vector<ConnectLevel>& levels, std::string& error) {
     Rng rng(seed);
     const std::vector<std::string> answerWords = lexicon.words(kAnswerSize, 3, 7);
     // Ordered by size level, so the everyday words come first among the bonus words.
@@ -114,12 +115,11 @@ bool buildConnectLevels(const Lexicon& lexicon, uint64_t seed, std::vector<Conne
                         level.rejected.push_back(w);
                     }
                 }
-                // The wheel should not open spelling an answer.
+                // The wheel should not open spelling an answer or a blocked word.
                 level.wheel = key;
-                for (int tries = 0; tries < 20; ++tries) {
-                    rng.shuffle(level.wheel);
-                    if (!isAnswer(level.wheel)) break;
-                }
+                shuffleWheel(level.wheel, rng, [&](const std::string& w) {
+                    return isAnswer(w) || blocklist.blocks(w);
+                });
                 usedWheels.insert(key);
                 levels.push_back(std::move(level));
                 done = true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Blocklist.h"
 #include "Lexicon.h"
 
 namespace levelgen {
@@ -31,7 +32,7 @@ ConnectStep connectStepFor(int episode, int level);
 // Builds the 23 × 12 levels, episode-major. No two levels share a letter multiset. Answers
 // are SCOWL ≤ 35, bonus words SCOWL ≤ 50, and every SCOWL ≤ 20 word a wheel spells is one
 // of them: a wheel with more such words than the bonus labels hold is not used.
-bool buildConnectLevels(const Lexicon& lexicon, uint64_t seed, std::vector<ConnectLevel>& levels,
-                        std::string& error);
+bool buildConnectLevels(const Lexicon& lexicon, const Blocklist& blocklist, uint64_t seed,
+                        std::vector<ConnectLevel>& levels, std::string& error);
 
 }  // namespace levelgen

@@ -141,11 +141,16 @@ bool writeContent(const Content& content, const std::string& dataDir, const std:
 std::vector<std::pair<std::string, std::vector<std::string>>> shippedWordsByFile(
     const Content& content) {
     std::vector<std::string> connect, cross, search, galaxy, alphabet;
+    // The wheel letters too, in the order they first show.
     for (const auto& l : content.connect) {
+        connect.push_back(l.wheel);
         connect.insert(connect.end(), l.answers.begin(), l.answers.end());
         connect.insert(connect.end(), l.bonus.begin(), l.bonus.end());
     }
-    for (const auto& l : content.cross) cross.insert(cross.end(), l.words.begin(), l.words.end());
+    for (const auto& l : content.cross) {
+        cross.push_back(l.wheel);
+        cross.insert(cross.end(), l.words.begin(), l.words.end());
+    }
     for (const auto& c : content.search) {
         for (const auto& g : c.groups) {
             for (const auto& w : g) search.push_back(toLower(w));

@@ -9,6 +9,7 @@
 
 #include "Letters.h"
 #include "Random.h"
+#include "WheelShuffle.h"
 
 namespace levelgen {
 
@@ -313,8 +314,8 @@ int crossWordTarget(int levelIndex) {
     return static_cast<int>(kFixedLayouts[4].words.size());
 }
 
-bool buildCrossLevels(const Lexicon& lexicon, uint64_t seed, std::vector<CrossLevel>& levels,
-                      std::string& error) {
+bool buildCrossLevels(const Lexicon& lexicon, const Blocklist& blocklist, uint64_t seed,
+                      std::vector<CrossLevel>& levels, std::string& error) {
     Rng rng(seed);
     const std::vector<std::string> common = lexicon.words(kCommonSize, 3, 7);
     std::vector<int> commonSizes;
@@ -417,7 +418,8 @@ bool buildCrossLevels(const Lexicon& lexicon, uint64_t seed, std::vector<CrossLe
                     }
                 }
                 level->wheel = key;
-                levelRng.shuffle(level->wheel);
+                shuffleWheel(level->wheel, levelRng,
+                             [&](const std::string& w) { return blocklist.blocks(w); });
                 usedWheels.insert(key);
                 levels[index] = std::move(*level);
                 done = true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Blocklist.h"
 #include "CrossGrid.h"
 #include "Lexicon.h"
 
@@ -29,7 +30,7 @@ int crossWordTarget(int levelIndex);
 // multiset twice; every everyday word that uses the whole wheel is on the grid, and of
 // the wheels at hand those that leave the fewest other everyday words out come first. Returns false
 // with a message when a level cannot be built.
-bool buildCrossLevels(const Lexicon& lexicon, uint64_t seed, std::vector<CrossLevel>& levels,
-                      std::string& error);
+bool buildCrossLevels(const Lexicon& lexicon, const Blocklist& blocklist, uint64_t seed,
+                      std::vector<CrossLevel>& levels, std::string& error);
 
 }  // namespace levelgen

@@ -97,8 +97,10 @@ int main(int argc, char** argv) {
                                error)) {
         return fail("Word Search lists:\n" + error);
     }
-    if (!buildConnectLevels(lexicon, options.seed, content.connect, error)) return fail(error);
-    if (!buildCrossLevels(lexicon, options.seed + 1, content.cross, error)) return fail(error);
+    if (!buildConnectLevels(lexicon, blocklist, options.seed, content.connect, error))
+        return fail(error);
+    if (!buildCrossLevels(lexicon, blocklist, options.seed + 1, content.cross, error))
+        return fail(error);
     if (!buildGalaxy(spellings, content.galaxy, error)) return fail(error);
     content.alphabet = buildAlphabet(spellings);
 
