@@ -51,11 +51,12 @@ const FixedLayout kFixedLayouts[] = {
       {true, 0, 10}}},
 };
 
-// Greedy attempts per wheel, wheels per level before a longer wheel is tried, and the
-// search budget of one fixed layout per wheel: enough for every level at a few seconds
-// for the whole table.
+// Greedy attempts per wheel, wheels per level before a longer wheel is tried (a wide
+// window, so most levels find a wheel that spells about as many everyday words as they
+// place), and the search budget of one fixed layout per wheel: every level at well under
+// a minute for the whole table.
 constexpr int kAttemptsPerWheel = 300;
-constexpr int kWheelsPerLength = 400;
+constexpr int kWheelsPerLength = 3000;
 constexpr int kFixedNodeBudget = 200000;
 
 int wheelLengthFor(int target) {
