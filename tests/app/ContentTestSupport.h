@@ -5,16 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/base/Plist.h"
 #include "engine/base/Value.h"
 #include "engine/device/FileUtils.h"
+#include "levelgen/Blocklist.h"
 
 namespace qm::test {
 
@@ -63,20 +62,26 @@ void expectRefused(const char* file, Parse parse, const BadFileCase (&cases)[N],
     }
 }
 
-// Words no shipped list may hold: tools/data/blocklist.txt (offensive) and
-// tools/data/unfit.txt (not offensive, but unfit for a word game), of the source tree.
-inline std::set<std::string> excludedWords() {
-    std::set<std::string> words;
-    for (const char* list : {"blocklist.txt", "unfit.txt"}) {
-        std::ifstream in(std::string(QM_SOURCE_ASSETS) + "/../tools/data/" + list);
-        size_t before = words.size();
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line[0] != '#') words.insert(line);
+// The words no shipped list may hold: both tiers of tools/data (severe, unfit) with
+// their inflections and severe roots inside longer words, the allowlist excepted; the
+// same matching the generator filters with. `count(word)` is 1 for a blocked word.
+class ExcludedWords {
+  public:
+    ExcludedWords() {
+        std::string error;
+        if (!blocklist_.load(std::string(QM_SOURCE_ASSETS) + "/../tools/data", error)) {
+            ADD_FAILURE() << error;
         }
-        if (words.size() == before)
-            ADD_FAILURE() << "tools/data/" << list << " is missing or empty";
     }
+    size_t count(const std::string& word) const { return blocklist_.blocks(word) ? 1 : 0; }
+    const levelgen::Blocklist& blocklist() const { return blocklist_; }
+
+  private:
+    levelgen::Blocklist blocklist_;
+};
+
+inline const ExcludedWords& excludedWords() {
+    static const ExcludedWords words;
     return words;
 }
 

@@ -5,14 +5,15 @@
 
 #include "Letters.h"
 #include "Random.h"
+#include "WheelShuffle.h"
 
 namespace levelgen {
 
 namespace {
 
 constexpr int kAnswerSize = 35;    // answers: common words
-constexpr int kEverydaySize = 20;  // preferred answers: the plainest of them
-constexpr int kBonusSize = 60;     // bonus words: a broader list
+constexpr int kEverydaySize = 20;  // preferred answers, and the words a wheel must accept
+constexpr int kBonusSize = 50;     // bonus words: a broader list, without the rarities
 constexpr int kMaxBonus = 30;      // the bonus labels the play screen holds
 
 // Per episode: wheel lengths of its first and second half, answer counts likewise.
@@ -35,10 +36,11 @@ ConnectStep connectStepFor(int episode, int level) {
             second ? plan.secondAnswers : plan.firstAnswers};
 }
 
-bool buildConnectLevels(const Lexicon& lexicon, uint64_t seed, std::vector<ConnectLevel>& levels,
-                        std::string& error) {
+bool buildConnectLevels(const Lexicon& lexicon, const Blocklist& blocklist, uint64_t seed,
+                        std::vector<ConnectLevel>& levels, std::string& error) {
     Rng rng(seed);
     const std::vector<std::string> answerWords = lexicon.words(kAnswerSize, 3, 7);
+    // Ordered by size level, so the everyday words come first among the bonus words.
     const std::vector<std::string> bonusWords = lexicon.words(kBonusSize, 3, 7);
 
     // Wheels of each length: the letters of a common word, most common words first and
@@ -91,22 +93,33 @@ bool buildConnectLevels(const Lexicon& lexicon, uint64_t seed, std::vector<Conne
                                      others.begin() + (step.answers - 1));
                 std::stable_sort(level.answers.begin(), level.answers.end(),
                                  [](const auto& a, const auto& b) { return a.size() < b.size(); });
+                // Every everyday word the wheel spells must be accepted: a wheel with more
+                // of them than the answers and bonus labels hold is left for another.
+                const auto isAnswer = [&](const std::string& w) {
+                    return std::find(level.answers.begin(), level.answers.end(), w) !=
+                           level.answers.end();
+                };
+                std::vector<std::string> everyday;
+                for (const auto& w : bonusWords) {
+                    if (lexicon.sizeOf(w) <= kEverydaySize && canSpell(w, wheel) && !isAnswer(w)) {
+                        everyday.push_back(w);
+                    }
+                }
+                if (static_cast<int>(everyday.size()) > kMaxBonus) continue;
                 for (const auto& w : bonusWords) {
                     if (static_cast<int>(level.bonus.size()) == kMaxBonus) break;
-                    if (canSpell(w, wheel) && std::find(level.answers.begin(), level.answers.end(),
-                                                        w) == level.answers.end()) {
-                        level.bonus.push_back(w);
+                    if (canSpell(w, wheel) && !isAnswer(w)) level.bonus.push_back(w);
+                }
+                for (const auto& w : everyday) {
+                    if (std::find(level.bonus.begin(), level.bonus.end(), w) == level.bonus.end()) {
+                        level.rejected.push_back(w);
                     }
                 }
-                // The wheel should not open spelling an answer.
+                // The wheel should not open spelling an answer or a blocked word.
                 level.wheel = key;
-                for (int tries = 0; tries < 20; ++tries) {
-                    rng.shuffle(level.wheel);
-                    if (std::find(level.answers.begin(), level.answers.end(), level.wheel) ==
-                        level.answers.end()) {
-                        break;
-                    }
-                }
+                shuffleWheel(level.wheel, rng, [&](const std::string& w) {
+                    return isAnswer(w) || blocklist.blocks(w);
+                });
                 usedWheels.insert(key);
                 levels.push_back(std::move(level));
                 done = true;

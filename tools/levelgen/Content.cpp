@@ -138,21 +138,31 @@ bool writeContent(const Content& content, const std::string& dataDir, const std:
     return true;
 }
 
-std::vector<std::string> allShippedWords(const Content& content) {
-    std::vector<std::string> all;
+std::vector<std::pair<std::string, std::vector<std::string>>> shippedWordsByFile(
+    const Content& content) {
+    std::vector<std::string> connect, cross, search, galaxy, alphabet;
+    // The wheel letters too, in the order they first show.
     for (const auto& l : content.connect) {
-        all.insert(all.end(), l.answers.begin(), l.answers.end());
-        all.insert(all.end(), l.bonus.begin(), l.bonus.end());
+        connect.push_back(l.wheel);
+        connect.insert(connect.end(), l.answers.begin(), l.answers.end());
+        connect.insert(connect.end(), l.bonus.begin(), l.bonus.end());
     }
-    for (const auto& l : content.cross) all.insert(all.end(), l.words.begin(), l.words.end());
+    for (const auto& l : content.cross) {
+        cross.push_back(l.wheel);
+        cross.insert(cross.end(), l.words.begin(), l.words.end());
+    }
     for (const auto& c : content.search) {
         for (const auto& g : c.groups) {
-            for (const auto& w : g) all.push_back(toLower(w));
+            for (const auto& w : g) search.push_back(toLower(w));
         }
     }
-    for (const auto& p : content.galaxy) all.insert(all.end(), p.begin(), p.end());
-    for (const auto& t : content.alphabet) all.insert(all.end(), t.begin(), t.end());
-    return all;
+    for (const auto& p : content.galaxy) galaxy.insert(galaxy.end(), p.begin(), p.end());
+    for (const auto& t : content.alphabet) alphabet.insert(alphabet.end(), t.begin(), t.end());
+    return {{"Word_Data.plist", std::move(connect)},
+            {"CrossWordData.plist", std::move(cross)},
+            {"wordSearch.plist", std::move(search)},
+            {"galaxy.plist", std::move(galaxy)},
+            {"AlphabetData copy.plist", std::move(alphabet)}};
 }
 
 }  // namespace levelgen

@@ -25,7 +25,8 @@ struct Content {
 bool writeContent(const Content& content, const std::string& dataDir, const std::string& tablePath,
                   std::string& error);
 
-// Every word of every shipped list, for the final blocklist check.
-std::vector<std::string> allShippedWords(const Content& content);
+// Every word of each shipped file and every wheel, lower case, by file name.
+std::vector<std::pair<std::string, std::vector<std::string>>> shippedWordsByFile(
+    const Content& content);
 
 }  // namespace levelgen

@@ -9,6 +9,7 @@
 
 #include "Letters.h"
 #include "Random.h"
+#include "WheelShuffle.h"
 
 namespace levelgen {
 
@@ -50,11 +51,12 @@ const FixedLayout kFixedLayouts[] = {
       {true, 0, 10}}},
 };
 
-// Greedy attempts per wheel, wheels per level before a longer wheel is tried, and the
-// search budget of one fixed layout per wheel: enough for every level at a few seconds
-// for the whole table.
+// Greedy attempts per wheel, wheels per level before a longer wheel is tried (a wide
+// window, so most levels find a wheel that spells about as many everyday words as they
+// place), and the search budget of one fixed layout per wheel: every level at well under
+// a minute for the whole table.
 constexpr int kAttemptsPerWheel = 300;
-constexpr int kWheelsPerLength = 400;
+constexpr int kWheelsPerLength = 3000;
 constexpr int kFixedNodeBudget = 200000;
 
 int wheelLengthFor(int target) {
@@ -158,8 +160,14 @@ class Board {
     std::vector<CrossPlacement> placements_;
 };
 
+// `required`: the everyday words that use the whole wheel. With no bonus jar any other
+// word shakes the wheel, so the crossword must hold every one of them.
 bool acceptable(CrossGridShape shape, const std::vector<std::string>& words,
-                const std::vector<CrossPlacement>& placements) {
+                const std::vector<CrossPlacement>& placements,
+                const std::vector<std::string>& required) {
+    for (const auto& r : required) {
+        if (std::find(words.begin(), words.end(), r) == words.end()) return false;
+    }
     for (int k = 0; k < static_cast<int>(words.size()); ++k) {
         if (isFullyCrossed(words, placements, k)) return false;
     }
@@ -168,13 +176,15 @@ bool acceptable(CrossGridShape shape, const std::vector<std::string>& words,
 
 // Grows one crossword from the longest word outwards; nullopt when it stalls.
 std::optional<CrossLevel> growCrossword(CrossGridShape shape, const std::vector<std::string>& pool,
-                                        int target, Rng& rng) {
+                                        const std::vector<std::string>& required, int target,
+                                        Rng& rng) {
     Board board(shape);
     const size_t longest = pool.front().size();
     std::vector<std::string> firsts;
     for (const auto& w : pool) {
         if (w.size() == longest) firsts.push_back(w);
     }
+    if (!required.empty()) firsts = {required.front()};
     const std::string& first = firsts[rng.below(static_cast<int>(firsts.size()))];
     const int len = static_cast<int>(first.size());
     const bool down = len <= shape.rows && rng.below(3) == 0;
@@ -197,8 +207,11 @@ std::optional<CrossLevel> growCrossword(CrossGridShape shape, const std::vector<
             spots.clear();
             board.crossingsFor(w, spots);
             for (const auto& [p, crossings] : spots) {
-                // Words that cross several others make the dense grids of later levels.
-                const int weight = 1 + 3 * crossings * crossings;
+                // Words that cross several others make the dense grids of later levels;
+                // a required word is placed as soon as it fits.
+                const bool needed =
+                    std::find(required.begin(), required.end(), w) != required.end();
+                const int weight = (1 + 3 * crossings * crossings) * (needed ? 1000 : 1);
                 options.push_back({&w, p, weight});
                 total += weight;
             }
@@ -210,14 +223,15 @@ std::optional<CrossLevel> growCrossword(CrossGridShape shape, const std::vector<
         board.place(*options[i].word, options[i].place);
         used.insert(*options[i].word);
     }
-    if (!acceptable(shape, board.words(), board.placements())) return std::nullopt;
-    return CrossLevel{{}, board.words(), board.placements()};
+    if (!acceptable(shape, board.words(), board.placements(), required)) return std::nullopt;
+    return CrossLevel{{}, board.words(), board.placements(), {}};
 }
 
 // Fills a fixed layout with distinct words of the pool (any lengths that fit).
 std::optional<std::vector<std::string>> fillFixedLayout(CrossGridShape shape,
                                                         const std::vector<CrossPlacement>& slots,
                                                         const std::vector<std::string>& pool,
+                                                        const std::vector<std::string>& required,
                                                         Rng& rng) {
     const int n = static_cast<int>(slots.size());
     std::vector<std::string> chosen(n);
@@ -231,7 +245,7 @@ std::optional<std::vector<std::string>> fillFixedLayout(CrossGridShape shape,
         if (--budget < 0) return false;
         if (static_cast<int>(order.size()) == n) {
             std::vector<CrossPlacement> placements(slots.begin(), slots.end());
-            return acceptable(shape, chosen, placements);
+            return acceptable(shape, chosen, placements, required);
         }
         // The slot with the fewest fitting words first.
         int best = -1;
@@ -278,7 +292,7 @@ void sortWords(CrossLevel& level) {
         return p.down ? std::pair(p.column, p.row) < std::pair(q.column, q.row)
                       : std::pair(p.row, p.column) < std::pair(q.row, q.column);
     });
-    CrossLevel sorted{level.wheel, {}, {}};
+    CrossLevel sorted{level.wheel, {}, {}, {}};
     for (int i : idx) {
         sorted.words.push_back(level.words[i]);
         sorted.placements.push_back(level.placements[i]);
@@ -301,10 +315,12 @@ int crossWordTarget(int levelIndex) {
     return static_cast<int>(kFixedLayouts[4].words.size());
 }
 
-bool buildCrossLevels(const Lexicon& lexicon, uint64_t seed, std::vector<CrossLevel>& levels,
-                      std::string& error) {
+bool buildCrossLevels(const Lexicon& lexicon, const Blocklist& blocklist, uint64_t seed,
+                      std::vector<CrossLevel>& levels, std::string& error) {
     Rng rng(seed);
     const std::vector<std::string> common = lexicon.words(kCommonSize, 3, 7);
+    std::vector<int> commonSizes;
+    for (const auto& w : common) commonSizes.push_back(lexicon.sizeOf(w));
 
     WheelSource source;
     for (int len = 4; len <= 7; ++len) {
@@ -328,8 +344,8 @@ bool buildCrossLevels(const Lexicon& lexicon, uint64_t seed, std::vector<CrossLe
     std::set<std::string> usedWheels;
     auto poolFor = [&](const LetterCounts& wheel, int maxSize) {
         std::vector<std::string> pool;
-        for (const auto& w : common) {
-            if (lexicon.sizeOf(w) <= maxSize && canSpell(w, wheel)) pool.push_back(w);
+        for (size_t i = 0; i < common.size(); ++i) {
+            if (commonSizes[i] <= maxSize && canSpell(common[i], wheel)) pool.push_back(common[i]);
         }
         std::stable_sort(pool.begin(), pool.end(),
                          [](const auto& a, const auto& b) { return a.size() > b.size(); });
@@ -353,14 +369,29 @@ bool buildCrossLevels(const Lexicon& lexicon, uint64_t seed, std::vector<CrossLe
                    usedWheels.count(multisetKey(countLetters(bases[cursor])))) {
                 ++cursor;
             }
-            for (int tries = 0; tries < kWheelsPerLength && cursor < bases.size() && !done;
-                 ++tries) {
+            // The window's free wheels, those that leave the fewest everyday words
+            // rejected first: a level of `target` everyday words rejects the rest.
+            // Wheels with enough everyday words for the level come first: the others
+            // need rarer words and seldom grow into a crossword.
+            std::vector<std::pair<std::pair<bool, int>, size_t>> candidates;
+            for (size_t at = cursor; at < bases.size() && at < cursor + kWheelsPerLength; ++at) {
+                const LetterCounts wheel = countLetters(bases[at]);
+                if (usedWheels.count(multisetKey(wheel))) continue;
+                const int everyday = static_cast<int>(poolFor(wheel, kEverydaySize).size());
+                candidates.push_back({{everyday < target, std::max(0, everyday - target)}, at});
+            }
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first; });
+            for (const auto& [estimate, at] : candidates) {
+                if (done) break;
                 // A wheel that fails this level stays available for later, denser ones.
-                const size_t at = cursor + static_cast<size_t>(tries);
-                if (at >= bases.size()) break;
                 const LetterCounts wheel = countLetters(bases[at]);
                 const std::string key = multisetKey(wheel);
-                if (usedWheels.count(key)) continue;
+                const std::vector<std::string> everyday = poolFor(wheel, kEverydaySize);
+                std::vector<std::string> required;
+                for (const auto& w : everyday) {
+                    if (static_cast<int>(w.size()) == len) required.push_back(w);
+                }
                 std::optional<CrossLevel> level;
                 for (int maxSize : {kEverydaySize, kCommonSize}) {
                     const std::vector<std::string> pool = poolFor(wheel, maxSize);
@@ -369,19 +400,27 @@ bool buildCrossLevels(const Lexicon& lexicon, uint64_t seed, std::vector<CrossLe
                         continue;
                     }
                     if (fixed) {
-                        if (auto words = fillFixedLayout(shape, fixed->words, pool, levelRng)) {
-                            level = CrossLevel{{}, *words, fixed->words};
+                        if (auto words =
+                                fillFixedLayout(shape, fixed->words, pool, required, levelRng)) {
+                            level = CrossLevel{{}, *words, fixed->words, {}};
                         }
                     } else {
                         for (int a = 0; a < kAttemptsPerWheel && !level; ++a) {
-                            level = growCrossword(shape, pool, target, levelRng);
+                            level = growCrossword(shape, pool, required, target, levelRng);
                         }
                         if (level) sortWords(*level);
                     }
                 }
                 if (!level) continue;
+                for (const auto& w : everyday) {
+                    if (std::find(level->words.begin(), level->words.end(), w) ==
+                        level->words.end()) {
+                        level->rejected.push_back(w);
+                    }
+                }
                 level->wheel = key;
-                levelRng.shuffle(level->wheel);
+                shuffleWheel(level->wheel, levelRng,
+                             [&](const std::string& w) { return blocklist.blocks(w); });
                 usedWheels.insert(key);
                 levels[index] = std::move(*level);
                 done = true;

@@ -10,42 +10,20 @@ namespace {
 
 // The size levels SCOWL ships for its plain lists.
 constexpr int kSizeLevels[] = {10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
-constexpr const char* kPlainLists[] = {"english-words", "american-words"};
 
 bool isPlainWord(std::string_view w) {
     return !w.empty() &&
            std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-std::string trim(const std::string& line) {
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const auto last = line.find_last_not_of(" \t\r");
-    return line.substr(first, last - first + 1);
-}
-
 }  // namespace
 
-bool readWordList(const std::string& path, std::vector<std::string>& words, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        std::string w = trim(line);
-        if (w.empty() || w[0] == '#') continue;
-        words.push_back(std::move(w));
-    }
-    return true;
-}
-
-bool Lexicon::load(const std::string& scowlDir, int maxSize, std::string& error) {
+bool Lexicon::load(const std::string& scowlDir, int maxSize,
+                   std::initializer_list<const char*> lists, std::string& error) {
     namespace fs = std::filesystem;
     for (int level : kSizeLevels) {
         if (level > maxSize) break;
-        for (const char* list : kPlainLists) {
+        for (const char* list : lists) {
             const fs::path path =
                 fs::path(scowlDir) / (std::string(list) + "." + std::to_string(level));
             std::ifstream in(path);
@@ -64,9 +42,18 @@ bool Lexicon::load(const std::string& scowlDir, int maxSize, std::string& error)
     return true;
 }
 
-int Lexicon::removeAll(const std::set<std::string>& blocked) {
+int Lexicon::removeBlocked(const Blocklist& blocklist) {
     int removed = 0;
-    for (const auto& w : blocked) removed += static_cast<int>(sizes_.erase(w));
+    for (auto it = sizes_.begin(); it != sizes_.end();) {
+        const Tier tier = blocklist.match(it->first).tier;
+        if (tier == Tier::None) {
+            ++it;
+            continue;
+        }
+        blocked_.emplace(it->first, std::pair(it->second, tier));
+        it = sizes_.erase(it);
+        ++removed;
+    }
     return removed;
 }
 
@@ -85,6 +72,18 @@ std::vector<std::string> Lexicon::words(int maxSize, int minLength, int maxLengt
     std::vector<std::string> out;
     out.reserve(picked.size());
     for (auto& p : picked) out.push_back(std::move(p.second));
+    return out;
+}
+
+std::vector<std::pair<std::string, Tier>> Lexicon::blockedWords(int maxSize, int minLength,
+                                                                int maxLength) const {
+    std::vector<std::pair<std::string, Tier>> out;
+    for (const auto& [w, entry] : blocked_) {
+        const int len = static_cast<int>(w.size());
+        if (entry.first <= maxSize && len >= minLength && len <= maxLength) {
+            out.emplace_back(w, entry.second);
+        }
+    }
     return out;
 }
 

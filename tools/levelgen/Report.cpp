@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "Letters.h"
+
 namespace levelgen {
 
 namespace {
@@ -29,11 +31,122 @@ std::string line(const char* fmt, auto... args) {
     return std::string(buf) + "\n";
 }
 
+// Words after `label`, wrapped at 100 columns under a 6-column indent.
+std::string wrapped(const std::string& label, const std::vector<std::string>& words) {
+    std::string out = "    " + label + ":", row;
+    for (const auto& w : words) {
+        if (row.size() + w.size() + 1 > 94) {
+            out += row + "\n     ";
+            row.clear();
+        }
+        row += " " + w;
+    }
+    return out + row + "\n";
+}
+
+// The blocked words each file was kept from: those its wheels spell, or the whole
+// range of sizes and lengths its list is cut from.
+std::vector<std::pair<std::string, Tier>> removedFor(const std::string& file,
+                                                     const Content& content,
+                                                     const ReportInputs& in) {
+    const auto spelledBy = [](const auto& levels, std::vector<std::pair<std::string, Tier>> all) {
+        std::vector<std::pair<std::string, Tier>> out;
+        for (const auto& entry : all) {
+            const bool spelled = std::any_of(levels.begin(), levels.end(), [&](const auto& l) {
+                return canSpell(entry.first, countLetters(l.wheel));
+            });
+            if (spelled) out.push_back(entry);
+        }
+        return out;
+    };
+    if (file == "Word_Data.plist")
+        return spelledBy(content.connect, in.lexicon.blockedWords(50, 3, 7));
+    if (file == "CrossWordData.plist") {
+        return spelledBy(content.cross, in.lexicon.blockedWords(35, 3, 7));
+    }
+    if (file == "galaxy.plist") {
+        return in.spellings.blockedWords(kGalaxySize, kGalaxyMinLength, kGalaxyMaxLength);
+    }
+    if (file == "AlphabetData copy.plist") {
+        return in.spellings.blockedWords(kAlphabetSize, kAlphabetMinLength, kAlphabetMaxLength);
+    }
+    return {};  // the curated Word Search lists are refused outright with a blocked word
+}
+
+std::string tierSection(const Content& content, const ReportInputs& in) {
+    std::ostringstream out;
+    out << "\nTier words (severe.txt " << in.blocklist.entryCount(Tier::Severe)
+        << " entries, unfit.txt " << in.blocklist.entryCount(Tier::Unfit) << " entries):\n";
+    for (const auto& [file, words] : shippedWordsByFile(content)) {
+        const auto shipped = std::count_if(words.begin(), words.end(),
+                                           [&](const auto& w) { return in.blocklist.blocks(w); });
+        std::vector<std::string> tiers[2];
+        for (const auto& [w, tier] : removedFor(file, content, in)) {
+            tiers[tier == Tier::Severe ? 0 : 1].push_back(w);
+        }
+        out << line("  %-24s shipped: %d; removed: %zu severe, %zu unfit", file.c_str(),
+                    static_cast<int>(shipped), tiers[0].size(), tiers[1].size());
+        if (!tiers[0].empty()) out << wrapped("severe", tiers[0]);
+        if (!tiers[1].empty()) out << wrapped("unfit", tiers[1]);
+    }
+    return out.str();
+}
+
+// Word Cross level bands: the first grid, the rest of the listed levels, the levels
+// past the 203 the level list shows.
+struct CrossBand {
+    int from, to;
+};
+constexpr CrossBand kCrossBands[] = {{0, 99}, {100, 202}, {203, 370}};
+
+std::string rejectedSection(const Content& content) {
+    std::ostringstream out;
+    out << "\nRejected everyday words (SCOWL <= 20, 3+ letters, spelled by the wheel, not "
+           "accepted):\n";
+    int connectLevels = 0;
+    for (size_t i = 0; i < content.connect.size(); ++i) {
+        const auto& level = content.connect[i];
+        if (level.rejected.empty()) continue;
+        ++connectLevels;
+        out << wrapped("Word_" + std::to_string(i / kConnectLevelsPerEpisode + 1) + "_" +
+                           std::to_string(i % kConnectLevelsPerEpisode + 1),
+                       level.rejected);
+    }
+    out << "  Word Connect: " << connectLevels << " of " << content.connect.size()
+        << " levels reject an everyday word\n";
+    out << "  Word Cross per level band:\n";
+    out << line("    %-9s %-7s %-18s %-9s %-8s %s", "indexes", "levels", "whole-wheel rejects",
+                "rejected", "per lvl", "most");
+    for (const auto& band : kCrossBands) {
+        if (band.to >= static_cast<int>(content.cross.size())) break;
+        int whole = 0, total = 0, most = 0;
+        for (int i = band.from; i <= band.to; ++i) {
+            const auto& level = content.cross[i];
+            const int n = static_cast<int>(level.rejected.size());
+            total += n;
+            most = std::max(most, n);
+            whole += std::any_of(level.rejected.begin(), level.rejected.end(),
+                                 [&](const auto& w) { return w.size() == level.wheel.size(); });
+        }
+        const int levels = band.to - band.from + 1;
+        out << line("    %3d-%-5d %-7d %-18d %-9d %-8.2f %d", band.from, band.to, levels, whole,
+                    total, total / double(levels), most);
+    }
+    out << "  Word Cross rejected everyday words per level (lvl_N: count, then the words):\n";
+    for (size_t i = 0; i < content.cross.size(); ++i) {
+        const auto& level = content.cross[i];
+        if (level.rejected.empty()) continue;
+        out << wrapped("lvl_" + std::to_string(i + 1) + " " + std::to_string(level.rejected.size()),
+                       level.rejected);
+    }
+    return out.str();
+}
+
 }  // namespace
 
-std::string contentReport(const Content& content, uint64_t seed) {
+std::string contentReport(const Content& content, const ReportInputs& inputs) {
     std::ostringstream out;
-    out << "levelgen content report (seed " << seed << ")\n\n";
+    out << "levelgen content report (seed " << inputs.seed << ")\n\n";
 
     out << "Word Connect: " << content.connect.size() << " levels (" << kConnectEpisodes
         << " episodes x " << kConnectLevelsPerEpisode << ")\n";
@@ -112,6 +225,7 @@ std::string contentReport(const Content& content, uint64_t seed) {
         }
         out << "\n";
     }
+    out << tierSection(content, inputs) << rejectedSection(content);
     return out.str();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "Letters.h"
 
@@ -22,11 +23,12 @@ std::string reversed(std::string s) {
 }  // namespace
 
 bool buildSearchCategories(const std::string& dir, const Lexicon& fullLexicon,
-                           const std::set<std::string>& blocklist,
-                           std::vector<SearchCategory>& categories, std::string& error) {
+                           const Blocklist& blocklist, std::vector<SearchCategory>& categories,
+                           std::string& error) {
     namespace fs = std::filesystem;
     std::vector<std::string> problems;
     categories.assign(kSearchCategories, {});
+    std::map<std::string, int> categoryOf;  // each word's first category
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec)) files.push_back(entry.path());
@@ -86,9 +88,16 @@ bool buildSearchCategories(const std::string& dir, const Lexicon& fullLexicon,
                                        std::to_string(kSearchMaxLength[g]) + " letters");
                 }
                 const std::string lower = toLower(w);
-                if (blocklist.count(lower)) problems.push_back(where + ": " + w + " is blocked");
+                if (const BlockMatch m = blocklist.match(lower); m.tier != Tier::None) {
+                    problems.push_back(where + ": " + w + " is blocked (" + tierName(m.tier) +
+                                       " \"" + m.root + "\")");
+                }
                 if (!allowsNames(c) && !fullLexicon.contains(lower)) {
                     problems.push_back(where + ": " + w + " is not a plain dictionary word");
+                }
+                if (auto [it, fresh] = categoryOf.emplace(w, c); !fresh && it->second != c) {
+                    problems.push_back(where + ": " + w + " is in category " +
+                                       std::to_string(it->second) + " as well");
                 }
                 all.push_back(w);
             }

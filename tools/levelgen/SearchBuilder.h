@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "Blocklist.h"
 #include "Lexicon.h"
 
 namespace levelgen {
@@ -30,10 +30,11 @@ struct SearchCategory {
 
 // Reads tools/data/wordsearch/<n>-*.txt: "[group N]" lines open a group, one word per
 // line. Checks every rule (letters, lengths, counts, duplicates, no word inside another
-// of its category read either way, blocklist, and outside the two place-name themes
-// every word must be a plain dictionary word, not a name). All problems are listed.
+// of its category read either way, no word in two categories, blocklist, and outside the two
+// place-name themes every word must be a plain dictionary word, not a name). All problems are
+// listed.
 bool buildSearchCategories(const std::string& dir, const Lexicon& fullLexicon,
-                           const std::set<std::string>& blocklist,
-                           std::vector<SearchCategory>& categories, std::string& error);
+                           const Blocklist& blocklist, std::vector<SearchCategory>& categories,
+                           std::string& error);
 
 }  // namespace levelgen

@@ -2,13 +2,14 @@
 // inputs in tools/data, deterministically (same inputs and seed, same bytes).
 //
 //   levelgen [--scowl DIR] [--data DIR] [--out DIR] [--table FILE] [--seed N]
+//            [--list-blocked SIZE]
 //
 // Defaults: /usr/share/dict/scowl, tools/data, assets/data and
 // games/wheel/CrossLayoutTable.cpp of the source tree, seed 1.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <string>
 
 #include "Content.h"
@@ -29,6 +30,7 @@ struct Options {
     std::string out = QM_SOURCE_DIR "/assets/data";
     std::string table = QM_SOURCE_DIR "/games/wheel/CrossLayoutTable.cpp";
     uint64_t seed = 1;
+    int listBlocked = 0;  // a SCOWL size: list the words blocked up to it and stop
 };
 
 bool parseOptions(int argc, char** argv, Options& o) {
@@ -44,6 +46,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.out = value;
         else if (arg == "--table")
             o.table = value;
+        else if (arg == "--list-blocked")
+            o.listBlocked = std::atoi(value.c_str());
         else if (arg == "--seed")
             o.seed = std::strtoull(value.c_str(), nullptr, 10);
         else
@@ -65,34 +69,45 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: levelgen [--scowl DIR] [--data DIR] [--out DIR] [--table FILE] "
-                     "[--seed N]\n");
+                     "[--seed N] [--list-blocked SIZE]\n");
         return 2;
     }
     std::string error;
-    // Offensive words and words unfit for a word game are both kept out of every list.
-    std::set<std::string> blocklist;
-    for (const char* list : {"/blocklist.txt", "/unfit.txt"}) {
-        std::vector<std::string> words;
-        if (!readWordList(options.data + list, words, error)) return fail(error);
-        blocklist.insert(words.begin(), words.end());
-    }
+    // Severe and unfit words are both kept out of every list.
+    Blocklist blocklist;
+    if (!blocklist.load(options.data, error)) return fail(error);
 
-    Lexicon lexicon;
-    if (!lexicon.load(options.scowl, kWidestSize, error)) return fail(error);
-    const int blocked = lexicon.removeAll(blocklist);
+    Lexicon lexicon, spellings;
+    if (!lexicon.load(options.scowl, kWidestSize, kPlainLists, error) ||
+        !spellings.load(options.scowl, std::max(kAlphabetSize, kGalaxySize), kBothSpellings,
+                        error)) {
+        return fail(error);
+    }
+    const int blocked = lexicon.removeBlocked(blocklist);
+    spellings.removeBlocked(blocklist);
+    if (options.listBlocked) {
+        for (const auto& [w, tier] : lexicon.blockedWords(options.listBlocked, 1, 99)) {
+            std::printf("%s %s %s\n", tierName(tier), w.c_str(), blocklist.match(w).root.c_str());
+        }
+        return 0;
+    }
 
     Content content;
     if (!buildSearchCategories(options.data + "/wordsearch", lexicon, blocklist, content.search,
                                error)) {
         return fail("Word Search lists:\n" + error);
     }
-    if (!buildConnectLevels(lexicon, options.seed, content.connect, error)) return fail(error);
-    if (!buildCrossLevels(lexicon, options.seed + 1, content.cross, error)) return fail(error);
-    if (!buildGalaxy(lexicon, content.galaxy, error)) return fail(error);
-    content.alphabet = buildAlphabet(lexicon);
+    if (!buildConnectLevels(lexicon, blocklist, options.seed, content.connect, error))
+        return fail(error);
+    if (!buildCrossLevels(lexicon, blocklist, options.seed + 1, content.cross, error))
+        return fail(error);
+    if (!buildGalaxy(spellings, content.galaxy, error)) return fail(error);
+    content.alphabet = buildAlphabet(spellings);
 
-    for (const auto& w : allShippedWords(content)) {
-        if (blocklist.count(w)) return fail("blocked word \"" + w + "\" slipped into the content");
+    for (const auto& [file, words] : shippedWordsByFile(content)) {
+        for (const auto& w : words) {
+            if (blocklist.blocks(w)) return fail(file + ": blocked word \"" + w + "\" slipped in");
+        }
     }
     for (size_t i = 0; i < content.cross.size(); ++i) {
         const auto& level = content.cross[i];
@@ -102,7 +117,8 @@ int main(int argc, char** argv) {
     }
     if (!writeContent(content, options.out, options.table, error)) return fail(error);
 
-    std::fputs(contentReport(content, options.seed).c_str(), stdout);
+    std::fputs(contentReport(content, {options.seed, lexicon, spellings, blocklist}).c_str(),
+               stdout);
     std::printf("\nSCOWL words read: %zu (%d blocked words removed)\nwritten: %s, %s\n",
                 lexicon.size(), blocked, options.out.c_str(), options.table.c_str());
     return 0;

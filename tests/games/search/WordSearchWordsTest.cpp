@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 
@@ -96,6 +97,20 @@ TEST(WordSearchWords, ShippedListsKeepTheContentRules) {
                                            ->asDictionary()
                                            .find("item_0")
                                            ->asString());
+}
+
+// A word found in one category's puzzle is never the answer of another's.
+TEST(WordSearchWords, NoWordIsInTwoCategories) {
+    std::map<std::string, int> categoryOf;
+    for (int c = 0; c < kWordSearchCategories; ++c) {
+        for (const auto& group : shipped().categories[c].groups) {
+            for (const auto& w : group) {
+                const auto [it, fresh] = categoryOf.emplace(w, c);
+                EXPECT_TRUE(fresh || it->second == c)
+                    << w << " is in categories " << it->second << " and " << c;
+            }
+        }
+    }
 }
 
 // Hides `words` the way the puzzle generator does: random start and direction, no

@@ -34,6 +34,19 @@ TEST(GalaxyWords, ShippedPoolsHoldDistinctPlainWords) {
     EXPECT_EQ(result.value->word(3, kGalaxyPoolSizes[3]), result.value->pools[3].back());
 }
 
+// Entries an editor found in earlier pools: letter names and interjections that read as
+// typing mistakes, and rarities no player knows.
+TEST(GalaxyWords, PoolsHoldNoJunkOrRareEntries) {
+    const auto result = loadGalaxyWords();
+    ASSERT_TRUE(result.ok()) << result.error.message();
+    std::set<std::string> all;
+    for (const auto& pool : result.value->pools) all.insert(pool.begin(), pool.end());
+    for (const char* w : {"cs", "ms", "es", "gs", "ks", "ls", "rs", "ts", "sh", "uh", "um",
+                          "carpus", "viols", "prating"}) {
+        EXPECT_FALSE(all.count(w)) << w;
+    }
+}
+
 TEST(GalaxyWords, ReportsTheKeyPathOfABadFile) {
     const test::BadFileCase cases[] = {
         {"capital letter", [](qe::Value& r) { dictionaryAt(r, {"2"}).set("17", "Moon"); },

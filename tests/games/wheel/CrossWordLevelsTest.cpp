@@ -174,6 +174,8 @@ TEST(CrossWordLevels, ShippedLevelsFormProperCrosswords) {
         std::string sorted = level.option;
         std::sort(sorted.begin(), sorted.end());
         EXPECT_TRUE(multisets.insert(sorted).second) << at << ": wheel letters repeat";
+        EXPECT_FALSE(blocked.count(test::lower(level.option)))
+            << at << ": the wheel reads " << level.option;
         std::set<std::string> distinct(level.words.begin(), level.words.end());
         EXPECT_EQ(static_cast<int>(distinct.size()), n) << at << ": a word repeats";
         for (const auto& w : level.words) {

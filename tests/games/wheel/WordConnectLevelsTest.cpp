@@ -132,6 +132,8 @@ TEST(WordConnectLevels, ShippedLevelsKeepTheContentRules) {
             }
             for (const auto& w : seen)
                 EXPECT_FALSE(blocked.count(test::lower(w))) << at << " " << w;
+            EXPECT_FALSE(blocked.count(test::lower(level.option)))
+                << at << ": the wheel reads " << level.option;
         }
     }
 }
