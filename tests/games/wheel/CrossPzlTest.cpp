@@ -60,9 +60,21 @@ TEST_F(CrossPzlTest, LevelZeroShowsItsCellsAndMarksAndOneBackgroundPerSharedCell
     ASSERT_NE(game, nullptr);
     const CrossBoard& board = game->board();
     ASSERT_EQ(board.wordCount(), 3);
-    const std::vector<std::vector<int>> marks = {{0, 0, 0}, {0, 1, 0, 0}, {1, 0, 0, 0}};
+    const ContentResult<CrossWordLevels> shipped = loadCrossWordLevels();
+    ASSERT_TRUE(shipped.ok());
+    const std::vector<std::string>& words = shipped.value->levels[0].words;
+    // The layout is fixed: word 0 across from (3,2); word 1 down from (2,2), its second letter
+    // on word 0's first; word 2 down from (3,4), its first letter on word 0's third. Only the
+    // later word of a crossing is marked.
+    std::vector<std::vector<int>> marks;
+    for (const std::string& word : words) marks.emplace_back(word.size(), 0);
+    ASSERT_GE(marks[0].size(), 3u);
+    ASSERT_GE(marks[1].size(), 2u);
+    marks[1][1] = 1;
+    marks[2][0] = 1;
     for (int k = 0; k < 3; ++k) {
         for (int i = 0; i < static_cast<int>(marks[k].size()); ++i) {
+            ASSERT_NE(board.letter(k, i), nullptr) << k << "," << i;
             EXPECT_EQ(board.letter(k, i)->getTag(), marks[k][i]) << k << "," << i;
             EXPECT_EQ(board.emptyCell(k, i)->getOpacity(), marks[k][i] ? 0 : 255) << k << "," << i;
             EXPECT_EQ(board.emptyCell(k, i)->getImageName(), "word_cross_box_big.png");
@@ -74,7 +86,9 @@ TEST_F(CrossPzlTest, LevelZeroShowsItsCellsAndMarksAndOneBackgroundPerSharedCell
     EXPECT_EQ(board.emptyCell(0, 0)->getPosition(), qe::Vec2(119 + 76 * 2, 913 - 56 * 3));
     EXPECT_EQ(board.emptyCell(1, 1)->getPosition(), board.emptyCell(0, 0)->getPosition());
     EXPECT_EQ(board.emptyCell(2, 0)->getPosition(), board.emptyCell(0, 2)->getPosition());
-    EXPECT_EQ(board.letter(1, 0)->getString(), "I") << "letters in capitals";
+    EXPECT_EQ(board.letter(1, 0)->getString(), words[1].substr(0, 1)) << "letters in capitals";
+    EXPECT_EQ(words[1][1], words[0][0]);
+    EXPECT_EQ(words[2][0], words[0][2]);
 }
 
 TEST_F(CrossPzlTest, FromIndexOneHundredTheGridHasThirteenColumnsOfSmallCells) {
