@@ -8,7 +8,8 @@ qe::KeyListenerPtr listenForTypedKeys(qe::Node* owner, TypedKeysDef def) {
     auto shared = std::make_shared<TypedKeysDef>(std::move(def));
     qe::EventListenerKeyboard keys;
     keys.claims = [shared](qe::KeyCode key) {
-        if (key == qe::KeyCode::Eraser) return static_cast<bool>(shared->eraser);
+        if (key == qe::KeyCode::Eraser)
+            return shared->eraser && (!shared->erasing || shared->erasing());
         if (key == qe::KeyCode::Back) return shared->holdsBack && shared->holdsBack();
         return false;
     };

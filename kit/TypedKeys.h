@@ -17,8 +17,10 @@ struct TypedKeysDef {
     // A letter key went down / came up: 0 = a … 25 = z.
     std::function<void(int letter)> letterDown;
     std::function<void(int letter)> letterUp;
-    // Set where the screen has an eraser: Backspace erases here instead of going back.
+    // Set where the screen has an eraser: Backspace erases here instead of going back,
+    // while `erasing` holds (unset: always).
     std::function<void()> eraser;
+    std::function<bool()> erasing;
     std::function<void()> done;
     // While this is true the back key is this piece's too, and reaches `back` instead of
     // the screen (Esc cancels a trace typed on the wheel rather than opening the pause).
