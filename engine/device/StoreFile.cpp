@@ -329,6 +329,9 @@ OpenedStore openStoreFile(const std::string& path) {
         if (db) return {db.release(), false};
     }
 
+    // Nothing there to keep aside, and a new file cannot be made where it would go.
+    if (!exists(path)) return openInMemory(path, "store " + path + " " + problem);
+
     std::string aside, error;
     if (!moveAside(path, aside, error)) {
         return openInMemory(path, "store " + path + " " + problem +
