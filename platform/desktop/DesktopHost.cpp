@@ -294,6 +294,12 @@ void DesktopHost::handleButton(const SDL_MouseButtonEvent& e) {
     if (overlay_ && overlay_->touchBegan(at)) return;
     touching_ = true;
     input.touchBegan(at);
+    // The press point is also the finger's first report. Under a window manager the
+    // motions right after a press are often merged by the X server into one (the pointer
+    // is frozen while the manager's click-to-focus grab decides), so the first motion the
+    // game hears can already be past the letter pressed; the wheel takes a letter on a
+    // move over it, and would lose the first one.
+    input.touchMoved(at);
 }
 
 void DesktopHost::handleKey(const SDL_KeyboardEvent& e) {

@@ -11,14 +11,15 @@ constexpr Size kDesign{768, 1024};
 constexpr Color4B kCover{0, 0, 0, 150};
 constexpr Color4B kPanel{34, 38, 56, 255};
 constexpr Color4B kFrame{120, 128, 160, 255};
-constexpr Color4B kButton{74, 132, 214, 255};
+constexpr Color4B kButton{74, 132, 214, 255};  // what Enter presses
+constexpr Color4B kOtherButton{88, 96, 124, 255};
 constexpr Color4B kInk{255, 255, 255, 255};
 constexpr Color4B kSoftInk{206, 210, 226, 255};
-constexpr Rect kPanelRect{84, 352, 600, 330};
+constexpr Rect kPanelRect{84, 376, 600, 270};
 constexpr float kFrameWidth = 3;
-constexpr float kTitleY = 628, kFirstLineY = 566, kLineStep = 40, kButtonY = 414;
+constexpr float kTitleY = 602, kFirstLineY = 546, kLineStep = 40, kButtonY = 438;
 constexpr float kTitleSize = 42, kLineSize = 28, kButtonTextSize = 34;
-constexpr float kButtonSpacing = 250;
+constexpr float kButtonSpacing = 260;
 
 DrawCommand solid(Rect r, Color4B color) {
     DrawCommand c;
@@ -86,7 +87,7 @@ void HostDialog::draw(DrawList& list) {
     for (auto& l : lines_) l->visit(list, identity, 255);
     const int count = static_cast<int>(buttonLabels_.size());
     for (int i = 0; i < count; ++i) {
-        list.add(pill(buttonCentre(i, count), kButton));
+        list.add(pill(buttonCentre(i, count), i == content_.enterButton ? kButton : kOtherButton));
         buttonLabels_[static_cast<size_t>(i)]->visit(list, identity, 255);
     }
 }

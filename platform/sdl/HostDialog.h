@@ -49,7 +49,7 @@ class HostDialog {
 
     // Centre of button `i` of `count`, design units (tests click there).
     static Vec2 buttonCentre(int i, int count);
-    static constexpr float kButtonHalfWidth = 90;
+    static constexpr float kButtonHalfWidth = 70;
     static constexpr float kButtonRadius = 40;
 
   private:
