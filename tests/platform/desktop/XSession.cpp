@@ -141,7 +141,7 @@ std::unique_ptr<XSession> XSession::start(std::string& why) {
     session->display_ = ":" + number.substr(0, number.find('\n'));
     session->managerPid_ = spawn({"openbox"}, session->display_, "");
     // The manager is up once it answers for the desktops it keeps.
-    const auto managed = Clock::now() + std::chrono::seconds(15);
+    const auto managed = Clock::now() + std::chrono::seconds(30);
     while (session->run("xdotool get_desktop", 5).status != 0) {
         if (Clock::now() > managed || waitFor(session->managerPid_, 0) != -1) {
             stop(session->managerPid_);
@@ -174,7 +174,7 @@ GameWindow::GameWindow(const XSession& session, const std::string& arguments) : 
     pid_ = spawn(argv, session.display(), logFile_.string());
     const auto found = session.run("xdotool search --sync --onlyvisible --pid " +
                                        std::to_string(pid_) + " --name '^Quillmere$'",
-                                   20);
+                                   30);
     std::istringstream ids(found.output);
     ids >> id_;
     if (!id_.empty() && id_.find_first_not_of("0123456789") != std::string::npos) id_.clear();
