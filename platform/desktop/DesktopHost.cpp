@@ -373,8 +373,8 @@ void DesktopHost::showExitDialog() {
 void DesktopHost::showReviewPrompt() {
     qe::HostDialog::Content review;
     review.title = "Rate the game";
-    review.lines = {"On a phone, the store's own rating", "prompt opens here: stars and a review.",
-                    "The desktop has no store to rate in."};
+    review.lines = {"On a phone, the store's rating prompt",
+                    "opens here. The desktop has no store."};
     review.buttons = {{"OK", {}}};
     dialog_->show(std::move(review));
 }

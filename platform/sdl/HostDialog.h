@@ -23,10 +23,10 @@ class HostDialog {
     };
     struct Content {
         std::string title;
-        std::vector<std::string> lines;
-        std::vector<Button> buttons;  // one or two, left to right
-        int enterButton = 0;          // what Enter presses
-        int escapeButton = 0;         // what Esc presses
+        std::vector<std::string> lines;  // up to two above the buttons
+        std::vector<Button> buttons;     // one or two, left to right
+        int enterButton = 0;             // what Enter presses
+        int escapeButton = 0;            // what Esc presses
     };
 
     HostDialog();

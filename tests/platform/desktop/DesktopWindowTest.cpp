@@ -223,5 +223,26 @@ TEST_F(DesktopWindowTest, EscOnTheMenuShowsTheExitDialogEscStaysAndEnterQuits) {
     EXPECT_EQ(game->waitForExit(10), 0) << game->log();
 }
 
+TEST_F(DesktopWindowTest, TheMenusStarShowsWhatAPhoneWouldInTheWindow) {
+    auto game = startGame("--window 576x768 --ads simulated");
+    pause(kSettleSeconds);
+    const auto size = game->size();
+    const SDL_Rect v = fitView(size.first, size.second, kDesign, false);
+    const int px = v.x + 100 * v.w / 768, py = v.y + (1024 - 420) * v.h / 1024;
+    constexpr uint32_t kPanel = 0x222638;
+    EXPECT_NE(game->shot().at(px, py), kPanel);
+    game->xdotool("mousemove --window " + game->id() + " " + at(size, {715, 155}) + " click 1");
+    pause(1.5);
+    WindowShot shot = game->shot();
+    ASSERT_GT(shot.width, 0);
+    if (std::getenv("QM_SHOTS"))
+        shot.savePng(std::getenv("QM_SHOTS") + std::string("/review-prompt.png"));
+    EXPECT_EQ(shot.at(px, py), kPanel) << "the review prompt in the window";
+    game->xdotool("key Return");
+    pause(1);
+    EXPECT_NE(game->shot().at(px, py), kPanel) << "OK closes it";
+    EXPECT_EQ(close(*game), 0) << game->log();
+}
+
 }  // namespace
 }  // namespace qe::test
