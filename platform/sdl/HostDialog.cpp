@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/FontCache.h"
+#include "platform/sdl/OverlayShapes.h"
 
 namespace qe {
 namespace {
@@ -21,24 +22,9 @@ constexpr float kTitleY = 602, kFirstLineY = 546, kLineStep = 40, kButtonY = 438
 constexpr float kTitleSize = 42, kLineSize = 28, kButtonTextSize = 34;
 constexpr float kButtonSpacing = 260;
 
-DrawCommand solid(Rect r, Color4B color) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Solid;
-    c.transform.tx = r.minX();
-    c.transform.ty = r.minY();
-    c.size = r.size;
-    c.color = color;
-    return c;
-}
-
 DrawCommand pill(Vec2 centre, Color4B color) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Segment;
-    c.from = centre - Vec2(HostDialog::kButtonHalfWidth, 0);
-    c.to = centre + Vec2(HostDialog::kButtonHalfWidth, 0);
-    c.radius = HostDialog::kButtonRadius;
-    c.color = color;
-    return c;
+    const Vec2 half(HostDialog::kButtonHalfWidth, 0);
+    return roundSegment(centre - half, centre + half, HostDialog::kButtonRadius, color);
 }
 
 RefPtr<Label> label(const std::string& text, float size, Color4B ink, Vec2 at) {
@@ -76,12 +62,12 @@ void HostDialog::show(Content content) {
 
 void HostDialog::draw(DrawList& list) {
     if (!showing_) return;
-    list.add(solid({0, 0, kDesign.width, kDesign.height}, kCover));
+    list.add(solidRect({0, 0, kDesign.width, kDesign.height}, kCover));
     const Rect& p = kPanelRect;
-    list.add(solid({p.minX() - kFrameWidth, p.minY() - kFrameWidth, p.size.width + 2 * kFrameWidth,
-                    p.size.height + 2 * kFrameWidth},
-                   kFrame));
-    list.add(solid(p, kPanel));
+    list.add(solidRect({p.minX() - kFrameWidth, p.minY() - kFrameWidth,
+                        p.size.width + 2 * kFrameWidth, p.size.height + 2 * kFrameWidth},
+                       kFrame));
+    list.add(solidRect(p, kPanel));
     const AffineTransform identity = AffineTransform::identity();
     title_->visit(list, identity, 255);
     for (auto& l : lines_) l->visit(list, identity, 255);

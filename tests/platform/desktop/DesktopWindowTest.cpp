@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Size kDesign{768, 1024};
-constexpr uint32_t kBars = 0x161434;  // the host's bar colour
+constexpr uint32_t kBars = 0x161434;   // the host's bar colour
+constexpr uint32_t kPanel = 0x222638;  // its dialogs' panel
 // Seconds from the start until a screen asked for with --open has settled.
 constexpr int kSettleSeconds = 5;
 
@@ -55,6 +56,17 @@ class DesktopWindowTest : public ::testing::Test {
     }
     static void pause(double seconds) {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    // Whether a host dialog covers the view: its panel's colour left of its buttons,
+    // design (100, 420).
+    static bool dialogShows(const WindowShot& shot) {
+        if (shot.width == 0) return false;
+        const SDL_Rect v = fitView(shot.width, shot.height, kDesign, false);
+        return shot.at(v.x + 100 * v.w / 768, v.y + (1024 - 420) * v.h / 1024) == kPanel;
+    }
+    static void keep(const WindowShot& shot, const char* name) {
+        if (const char* folder = std::getenv("QM_SHOTS"))
+            shot.savePng(std::string(folder) + "/" + name);
     }
     // The window's size once it is `wanted`, or what it is after `seconds`.
     static std::pair<int, int> sizeWhen(GameWindow& game, std::pair<int, int> wanted,
@@ -108,8 +120,7 @@ TEST_F(DesktopWindowTest, AWideWindowKeepsTheWheelRoundBetweenBars) {
         ASSERT_EQ(size, std::make_pair(1400, 700));
         const WindowShot shot = game->shot();
         ASSERT_EQ(shot.width, 1400);
-        if (c.round && std::getenv("QM_SHOTS"))
-            shot.savePng(std::getenv("QM_SHOTS") + std::string("/wide-window.png"));
+        if (c.round) keep(shot, "wide-window.png");
         const SDL_Rect v = fitView(1400, 700, kDesign, !c.round);
         // The wheel's centre, design (384, 324); its rim 235 design units out.
         const int cx = v.x + static_cast<int>(384.0f * v.w / kDesign.width);
@@ -198,27 +209,20 @@ TEST_F(DesktopWindowTest, F11GoesFullscreenAndTheWindowSizeIsRemembered) {
 TEST_F(DesktopWindowTest, EscOnTheMenuShowsTheExitDialogEscStaysAndEnterQuits) {
     auto game = startGame("--window 576x768");
     pause(kSettleSeconds);
-    const auto size = game->size();
-    // The dialog's panel, left of its buttons: design (100, 420).
-    const SDL_Rect v = fitView(size.first, size.second, kDesign, false);
-    const int px = v.x + 100 * v.w / 768, py = v.y + (1024 - 420) * v.h / 1024;
-    constexpr uint32_t kPanel = 0x222638;
     game->xdotool("windowactivate --sync " + game->id() + " key Escape");
     pause(1);
-    WindowShot shot = game->shot();
-    ASSERT_GT(shot.width, 0);
-    if (std::getenv("QM_SHOTS"))
-        shot.savePng(std::getenv("QM_SHOTS") + std::string("/exit-dialog.png"));
-    EXPECT_EQ(shot.at(px, py), kPanel) << "the exit dialog in the window";
+    const WindowShot shot = game->shot();
+    keep(shot, "exit-dialog.png");
+    EXPECT_TRUE(dialogShows(shot)) << "the exit dialog in the window";
 
     game->xdotool("key Escape");
     pause(1);
     EXPECT_TRUE(game->isRunning()) << "Esc on the dialog stays";
-    EXPECT_NE(game->shot().at(px, py), kPanel);
+    EXPECT_FALSE(dialogShows(game->shot()));
 
     game->xdotool("key Escape");
     pause(1);
-    EXPECT_EQ(game->shot().at(px, py), kPanel);
+    EXPECT_TRUE(dialogShows(game->shot()));
     game->xdotool("key Return");
     EXPECT_EQ(game->waitForExit(10), 0) << game->log();
 }
@@ -226,21 +230,16 @@ TEST_F(DesktopWindowTest, EscOnTheMenuShowsTheExitDialogEscStaysAndEnterQuits) {
 TEST_F(DesktopWindowTest, TheMenusStarShowsWhatAPhoneWouldInTheWindow) {
     auto game = startGame("--window 576x768 --ads simulated");
     pause(kSettleSeconds);
-    const auto size = game->size();
-    const SDL_Rect v = fitView(size.first, size.second, kDesign, false);
-    const int px = v.x + 100 * v.w / 768, py = v.y + (1024 - 420) * v.h / 1024;
-    constexpr uint32_t kPanel = 0x222638;
-    EXPECT_NE(game->shot().at(px, py), kPanel);
-    game->xdotool("mousemove --window " + game->id() + " " + at(size, {715, 155}) + " click 1");
+    EXPECT_FALSE(dialogShows(game->shot()));
+    game->xdotool("mousemove --window " + game->id() + " " + at(game->size(), {715, 155}) +
+                  " click 1");
     pause(1.5);
-    WindowShot shot = game->shot();
-    ASSERT_GT(shot.width, 0);
-    if (std::getenv("QM_SHOTS"))
-        shot.savePng(std::getenv("QM_SHOTS") + std::string("/review-prompt.png"));
-    EXPECT_EQ(shot.at(px, py), kPanel) << "the review prompt in the window";
+    const WindowShot shot = game->shot();
+    keep(shot, "review-prompt.png");
+    EXPECT_TRUE(dialogShows(shot)) << "the review prompt in the window";
     game->xdotool("key Return");
     pause(1);
-    EXPECT_NE(game->shot().at(px, py), kPanel) << "OK closes it";
+    EXPECT_FALSE(dialogShows(game->shot())) << "OK closes it";
     EXPECT_EQ(close(*game), 0) << game->log();
 }
 
