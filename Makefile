@@ -1,4 +1,6 @@
 # Quillmere: the two commands a fresh machine needs are `make play` and `make test`.
+# `make play` installs and builds only what the window needs; the test and check tools come
+# with `make test` and `make check`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -8,7 +10,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 all: build
 
 bootstrap:
-	@scripts/bootstrap
+	@scripts/bootstrap --test
 
 configure: bootstrap
 	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
@@ -16,16 +18,28 @@ configure: bootstrap
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
-	@scripts/play $(BUILD)
+play:
+	@scripts/bootstrap
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target quillmere
+	@scripts/play $(BUILD) $(PLAY_ARGS)
+
+# The headless driver alone (scripts, screenshots).
+headless:
+	@scripts/bootstrap
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target quillmere-headless
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-check: bootstrap
+check:
+	@scripts/bootstrap --check
 	@scripts/check
 
-bench: configure
+bench:
+	@scripts/bootstrap --check
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@scripts/bench $(BUILD)
 
@@ -48,7 +62,8 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 # Fails, naming the files, when clang-format would change any C++ file of the tree.
-format-check: bootstrap
+format-check:
+	@scripts/bootstrap --check
 	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror
 
 clean:

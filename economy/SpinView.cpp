@@ -90,7 +90,7 @@ constexpr float kPrizeClosePop = 0.7f;
 constexpr float kPopupFontSize = 100;
 // The caption in the video button's own space.
 constexpr qe::Vec2 kCaptionAt{142, 45};
-constexpr float kCaptionFontSize = 62;
+constexpr float kCaptionFontSize = 56;
 constexpr qe::Color3B kCaptionColor{121, 0, 0};
 // The blocker's dimmer grows past the squeezed window so it still covers all of it.
 constexpr float kBlockerStretch = 1.6f;
@@ -257,7 +257,7 @@ void SpinView::funClamPopup() {
     };
     popup.buttons = {
         {kDoublingButton, kDoublingButtonAt, [this] { ResumeBtnClicked(); }, kDoublingButtonPop,
-         PopupText{"CLAM 2X", kCaptionAt, kCaptionFontSize, kCaptionColor}},
+         PopupText{"CLAIM 2X", kCaptionAt, kCaptionFontSize, kCaptionColor}},
         {kPrizeCloseButton, kPrizeCloseAt, [this] { cancleBtnClicked(); }, kPrizeClosePop},
     };
     popup.buttonsZ = kPopupButtonsZ;

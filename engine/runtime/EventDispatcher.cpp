@@ -53,6 +53,7 @@ void EventDispatcher::removeAll() {
     registered_.clear();
     paused_.clear();
     touching_ = false;
+    eraserAs_.reset();
 }
 
 void EventDispatcher::pauseTarget(const Node* node) {
@@ -156,21 +157,58 @@ void EventDispatcher::cancelTouchForOthers(const EventListenerTouchOneByOne* kee
     }
 }
 
-void EventDispatcher::keyPressed(KeyCode key) {
-    if (!enabled_ || blocked_) return;
+std::vector<EventDispatcher::KeyEntry> EventDispatcher::keyReceivers(KeyCode key) const {
+    std::vector<KeyEntry> live, claimers;
     for (auto& e : inDispatchOrder(keys_)) {
+        if (!registered_.count(e.listener.get()) || !e.listener->enabled) continue;
+        live.push_back(e);
+        if (e.listener->claims && e.listener->claims(key)) claimers.push_back(e);
+    }
+    return claimers.empty() ? live : claimers;
+}
+
+bool EventDispatcher::isClaimed(KeyCode key) const {
+    for (auto& e : inDispatchOrder(keys_))
+        if (registered_.count(e.listener.get()) && e.listener->enabled && e.listener->claims &&
+            e.listener->claims(key))
+            return true;
+    return false;
+}
+
+void EventDispatcher::deliverKey(KeyCode key, bool pressed) {
+    if (!enabled_ || blocked_) return;
+    for (auto& e : keyReceivers(key)) {
         if (!enabled_) break;
-        if (registered_.count(e.listener.get()) && e.listener->enabled && e.listener->onKeyPressed)
-            e.listener->onKeyPressed(key);
+        if (!registered_.count(e.listener.get()) || !e.listener->enabled) continue;
+        auto& fn = pressed ? e.listener->onKeyPressed : e.listener->onKeyReleased;
+        if (fn) fn(key);
     }
 }
 
+void EventDispatcher::keyPressed(KeyCode key) {
+    if (key == KeyCode::Eraser) {
+        key = isClaimed(KeyCode::Eraser) ? KeyCode::Eraser : KeyCode::Back;
+        eraserAs_ = key;
+    }
+    deliverKey(key, true);
+}
+
 void EventDispatcher::keyReleased(KeyCode key) {
-    if (!enabled_ || blocked_) return;
-    for (auto& e : inDispatchOrder(keys_)) {
-        if (!enabled_) break;
-        if (registered_.count(e.listener.get()) && e.listener->enabled && e.listener->onKeyReleased)
-            e.listener->onKeyReleased(key);
+    if (key == KeyCode::Eraser) {
+        // Released as it was pressed, whoever claims the eraser by now (an erased last
+        // letter may have ended the claim): a press that erased never goes back.
+        if (!eraserAs_) return;
+        key = *eraserAs_;
+        eraserAs_.reset();
+    }
+    deliverKey(key, false);
+}
+
+void EventDispatcher::scrolled(Vec2 location, float amount) {
+    if (!enabled_ || blocked_ || touching_) return;
+    for (auto& e : inDispatchOrder(touch_)) {
+        if (!registered_.count(e.listener.get()) || !e.listener->enabled) continue;
+        if (e.listener->onScroll && e.listener->onScroll(location, amount)) return;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct EventListenerTouchOneByOne {
     std::function<void(Touch*)> onTouchMoved;
     std::function<void(Touch*)> onTouchEnded;
     std::function<void(Touch*)> onTouchCancelled;
+    // The mouse wheel over `location`: move the content as a drag of `amount` design units
+    // upwards would (negative: downwards). True takes the scroll (no one else is asked).
+    std::function<bool(Vec2 location, float amount)> onScroll;
     bool swallowTouches = false;  // a claimed touch is not offered to later listeners
     bool enabled = true;
 };
@@ -52,6 +56,10 @@ struct EventListenerTouchOneByOne {
 struct EventListenerKeyboard {
     std::function<void(KeyCode)> onKeyPressed;
     std::function<void(KeyCode)> onKeyReleased;  // the back key acts on release
+    // True for a key this listener takes for itself right now: a claimed key reaches the
+    // claiming listeners only. The eraser is the back key wherever no one claims it (a
+    // screen without an eraser), so Backspace goes back there.
+    std::function<bool(KeyCode)> claims;
     bool enabled = true;
 };
 
@@ -80,6 +88,10 @@ class EventDispatcher {
     void touchCancelled(Vec2 location);
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
+    // The mouse wheel at `location` (design coordinates); see onScroll.
+    void scrolled(Vec2 location, float amount);
+    // A finger is down (a touch began and has not ended).
+    bool isTouching() const { return touching_; }
 
     // Set by the director while a transition runs: touches and keys are ignored meanwhile.
     void setBlocked(bool blocked) { blocked_ = blocked; }
@@ -107,6 +119,11 @@ class EventDispatcher {
     std::vector<Entry> inDispatchOrder(const std::vector<Entry>& entries) const;
     bool active(const Node* node) const;
     void finishTouch(Vec2 location, bool cancelled);
+    // The running, enabled key listeners that `key` reaches, in dispatch order: its
+    // claimers when there are any, else all.
+    std::vector<KeyEntry> keyReceivers(KeyCode key) const;
+    bool isClaimed(KeyCode key) const;
+    void deliverKey(KeyCode key, bool pressed);
 
     std::vector<TouchEntry> touch_;
     std::vector<KeyEntry> keys_;
@@ -117,6 +134,8 @@ class EventDispatcher {
     bool touching_ = false;
     bool enabled_ = true;
     bool blocked_ = false;
+    // What the eraser held down went as: itself, or the back key where no one claimed it.
+    std::optional<KeyCode> eraserAs_;
 };
 
 }  // namespace qe

@@ -16,6 +16,7 @@
 #include "kit/Overlay.h"
 #include "kit/ScreenLinks.h"
 #include "kit/ScreenNames.h"
+#include "kit/TypedKeys.h"
 #include "kit/Wallet.h"
 #include "kit/globals.h"
 
@@ -100,9 +101,26 @@ bool WordBattle::init() {
     isWordBattle = true;
     isWordConnect = isWordCross = isTyping = isWordSearch = isRateUsPopup = false;
 
+    // A computer keyboard's letters, Backspace and Enter do what the on-screen keys do.
+    TypedKeysDef typed;
+    typed.letterDown = [this](int letter) {
+        if (!inputBlocked()) typeKey(letter);
+    };
+    typed.letterUp = [this](int) {
+        // As a finger lifting off the key.
+        if (!isRateUsPopup && !overlayIsUp()) stage_.keyboard.release();
+    };
+    typed.eraser = [this] {
+        if (!inputBlocked()) tryEraser();
+    };
+    typed.done = [this] {
+        if (!inputBlocked()) tryDone();
+    };
+    typedKeys_ = listenForTypedKeys(this, std::move(typed));
     qe::EventListenerKeyboard keys;
-    keys.onKeyPressed = [this](qe::KeyCode key) { onKeyPressed(static_cast<int>(key)); };
-    keys.onKeyReleased = [this](qe::KeyCode key) { onKeyReleased(static_cast<int>(key)); };
+    keys.onKeyReleased = [this](qe::KeyCode key) {
+        if (key == qe::KeyCode::Back) onBackKey();
+    };
     keys_ = addKeyListener(std::move(keys));
     keyPadOn();
 
@@ -272,25 +290,7 @@ void WordBattle::onTouchEnded(qe::Touch* touch) {
     stage_.keyboard.release();
 }
 
-void WordBattle::onKeyPressed(int code) {
-    const auto key = static_cast<qe::KeyCode>(code);
-    if (key == qe::KeyCode::Back || inputBlocked()) return;
-    if (const char letter = qe::keyLetter(key)) {
-        typeKey(letter - 'a');
-    } else if (key == qe::KeyCode::Eraser) {
-        tryEraser();
-    } else if (key == qe::KeyCode::Done) {
-        tryDone();
-    }
-}
-
-void WordBattle::onKeyReleased(int code) {
-    const auto key = static_cast<qe::KeyCode>(code);
-    if (key != qe::KeyCode::Back) {
-        // As a finger lifting off the key.
-        if (qe::keyLetter(key) && !isRateUsPopup && !overlayIsUp()) stage_.keyboard.release();
-        return;
-    }
+void WordBattle::onBackKey() {
     if (!keyPad_ || overlayIsUp()) return;
     keyPadOff();
     qe::Device::vibrate(kVibrate);

@@ -114,8 +114,7 @@ class WordBattle : public qe::Layer {
     bool onTouchBegan(qe::Touch* touch);
     void onTouchEnded(qe::Touch* touch);
     void onHintButton();
-    void onKeyPressed(int key);
-    void onKeyReleased(int key);
+    void onBackKey();
     bool inputBlocked() const;
 
     void showInput();
@@ -168,6 +167,7 @@ class WordBattle : public qe::Layer {
     qe::Label* countdown_ = nullptr;
     qe::ProgressTimer* timer_ = nullptr;
     qe::KeyListenerPtr keys_;
+    qe::KeyListenerPtr typedKeys_;
     Popup popup_;
     bool keyPad_ = true;
     bool startShown_ = false;

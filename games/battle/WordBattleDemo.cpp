@@ -12,6 +12,7 @@
 #include "kit/PhoneSqueeze.h"
 #include "kit/ScreenLinks.h"
 #include "kit/ScreenNames.h"
+#include "kit/TypedKeys.h"
 #include "kit/globals.h"
 
 namespace qm {
@@ -49,17 +50,18 @@ bool WordBattleDemo::init() {
     isTyping = isWordCross = isWordConnect = isWordSearch = false;
     isWordBattle = true;
 
-    qe::EventListenerKeyboard keys;
-    keys.onKeyPressed = [this](qe::KeyCode key) {
-        if (overlayIsUp()) return;
-        if (const char letter = qe::keyLetter(key)) {
-            typeKey(letter - 'a');
-        } else if (key == qe::KeyCode::Done) {
-            tryDone();
-        }
+    // The computer keyboard's letters and Enter count as the on-screen keys do.
+    TypedKeysDef typed;
+    typed.letterDown = [this](int letter) {
+        if (!overlayIsUp()) typeKey(letter);
     };
+    typed.letterUp = [this](int) { stage_.keyboard.release(); };
+    typed.done = [this] {
+        if (!overlayIsUp()) tryDone();
+    };
+    typedKeys_ = listenForTypedKeys(this, std::move(typed));
+    qe::EventListenerKeyboard keys;
     keys.onKeyReleased = [this](qe::KeyCode key) {
-        if (qe::keyLetter(key)) stage_.keyboard.release();
         if (key != qe::KeyCode::Back || !keyPad_) return;
         keyPadOff();
         openScreen(screen::kWordBattleLevels);

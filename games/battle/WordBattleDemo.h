@@ -55,6 +55,7 @@ class WordBattleDemo : public qe::Layer {
     qe::Sprite* caption_ = nullptr;
     qe::Sprite* hand_ = nullptr;
     qe::KeyListenerPtr keys_;
+    qe::KeyListenerPtr typedKeys_;
     std::string typed_;
     int demoStep_ = kFirstStep;
     bool keyPad_ = true;

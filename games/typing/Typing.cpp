@@ -20,6 +20,7 @@
 #include "kit/Overlay.h"
 #include "kit/PhoneSqueeze.h"
 #include "kit/ScreenNames.h"
+#include "kit/TypedKeys.h"
 #include "kit/Wallet.h"
 #include "kit/globals.h"
 #include "services/RewardedVideo.h"
@@ -181,6 +182,10 @@ bool Typing::init() {
     touches.onTouchMoved = [this](qe::Touch* t) { onTouchMoved(t); };
     touches.onTouchEnded = [this](qe::Touch* t) { onTouchEnded(t); };
     addTouchListener(touches);
+    TypedKeysDef typed;
+    typed.letterDown = [this](int letter) { onTypedLetter(letter); };
+    typed.letterUp = [this](int letter) { onTypedLetterUp(letter); };
+    listenForTypedKeys(this, std::move(typed));
     qe::Director::getInstance().getEventDispatcher().setEnabled(true);
     scheduleUpdate();
     applyPhoneSqueeze(this, background_);
@@ -352,11 +357,26 @@ bool Typing::onTouchBegan(qe::Touch* touch) {
     location = convertToNodeSpace(touch->getLocation());
     if (overlayIsUp() || over_) return false;
     if (tryPauseButton() || tryHeartVideoButton() || tryCoinPlusButton()) return true;
-    if (keyboard_.pressedKey() == QwertyKeyboard::kNoKey) {
-        int letter = keyboard_.keyAt(location);
-        if (letter != QwertyKeyboard::kNoKey) pressKey(letter);
-    }
+    int letter = keyboard_.keyAt(location);
+    if (letter != QwertyKeyboard::kNoKey) tryKey(letter);
     return true;
+}
+
+void Typing::tryKey(int letter) {
+    if (keyboard_.pressedKey() == QwertyKeyboard::kNoKey) pressKey(letter);
+}
+
+void Typing::onTypedLetter(int letter) {
+    // A finger already on the keyboard holds its key; the typed key waits like a second one.
+    if (overlayIsUp() || over_ || qe::Director::getInstance().getEventDispatcher().isTouching())
+        return;
+    tryKey(letter);
+}
+
+void Typing::onTypedLetterUp(int letter) {
+    if (keyboard_.pressedKey() == letter &&
+        !qe::Director::getInstance().getEventDispatcher().isTouching())
+        keyboard_.release();
 }
 
 void Typing::onTouchMoved(qe::Touch* touch) {

@@ -94,6 +94,10 @@ class Typing : public qe::Layer {
     bool tryPauseButton();
     bool tryHeartVideoButton();
     bool tryCoinPlusButton();
+    // A key of the on-screen keyboard, by touch or typed: pressed when no key is held.
+    void tryKey(int letter);
+    void onTypedLetter(int letter);
+    void onTypedLetterUp(int letter);
     void pressKey(int letter);
     void chooseTarget(int letter);
     void typeLetter(int letter);

@@ -122,8 +122,11 @@ void WheelPlay::listen() {
     touch.onTouchEnded = [this](qe::Touch* t) {
         onTouchEnded(layer_->convertToNodeSpace(t->getLocation()));
     };
+    // A cancelled touch (another finger, a typed trace's Esc) leaves nothing traced.
+    touch.onTouchCancelled = [this](qe::Touch*) { wheel_.reset(); };
     touch.enabled = false;
     touch_ = layer_->addTouchListener(std::move(touch));
+    typing_.attach(layer_, wheel_);
     qe::EventListenerKeyboard keys;
     keys.onKeyReleased = [this](qe::KeyCode key) {
         if (key == qe::KeyCode::Back) onBackKey();

@@ -8,6 +8,7 @@
 #include "games/wheel/LetterWheel.h"
 #include "games/wheel/WheelHud.h"
 #include "games/wheel/WheelShortcuts.h"
+#include "games/wheel/WheelTyping.h"
 
 namespace qe {
 class ParticleSystem;
@@ -128,6 +129,7 @@ class WheelPlay {
     WheelPlayDef def_;
     WheelBoard* board_ = nullptr;
     LetterWheel wheel_;
+    WheelTyping typing_;
     WheelHud hud_;
     WheelShortcuts shortcuts_;
     qe::ParticleSystem* fullEffect_ = nullptr;

@@ -1,9 +1,13 @@
 #include "platform/sdl/MixerAudioBackend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <SDL.h>
 
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/base/Log.h"
 #include "platform/sdl/CheckedFile.h"
@@ -24,21 +28,54 @@ int mixerVolume(float volume) {
 
 }  // namespace
 
+namespace {
+
+// The sound libraries under SDL write their own complaints straight to stderr (eight lines
+// when there is no sound card); while a device is looked for they go nowhere, and the one
+// line that matters is logged instead.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+        if (sink >= 0) close(sink);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+}  // namespace
+
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
     assert(!isOpen && "only one MixerAudioBackend may exist");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logError(std::string("no audio: ") + SDL_GetError());
-        return nullptr;
+    std::string problem;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            problem = std::string("no audio: ") + SDL_GetError();
+        } else if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+            problem = std::string("no MP3 decoder: ") + Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels,
+                                 kBufferSamples) != 0) {
+            problem = std::string("no sound, the audio device cannot be opened: ") + Mix_GetError();
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
-        logError(std::string("no MP3 decoder: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
-        logError(std::string("cannot open the audio device: ") + Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!problem.empty()) {
+        logError(problem);
         return nullptr;
     }
     Mix_AllocateChannels(kEffectChannels);

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "platform/sdl/CheckedFile.h"
+#include "platform/sdl/ViewFit.h"
 
 namespace qe {
 namespace {
@@ -42,13 +43,23 @@ SDL_FPoint SdlRenderer::toPixel(Vec2 p) const {
 
 void SdlRenderer::drawFrame(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, barColor_.r, barColor_.g, barColor_.b, 255);
     SDL_RenderClear(renderer_);
     draw(list);
 }
 
+SDL_Rect SdlRenderer::view() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return fitView(w, h, design_, stretch_);
+}
+
 void SdlRenderer::draw(const DrawList& list) {
-    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    // Clip rectangles and every vertex are relative to the viewport from here on.
+    const SDL_Rect v = view();
+    SDL_RenderSetViewport(renderer_, &v);
+    outputWidth_ = v.w;
+    outputHeight_ = v.h;
     scaleX_ = static_cast<float>(outputWidth_) / design_.width;
     scaleY_ = static_cast<float>(outputHeight_) / design_.height;
     clips_.clear();

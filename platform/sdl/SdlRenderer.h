@@ -14,7 +14,9 @@ namespace qe {
 
 // Draws the engine's draw lists with an SDL_Renderer: a window's or a software renderer on
 // a surface (OffscreenRenderer). The design space (origin bottom-left, y up) is stretched
-// onto the whole output, width and height independently (exact fit, never letterboxed).
+// onto the whole output, width and height independently (exact fit), or with
+// setStretch(false) shown at its own shape in the middle with bars of the bar colour
+// (fitView).
 //
 // Blending is straight alpha ("over"), or additive where a command asks; every vertex
 // carries the command's tint with its opacity as alpha, so a sprite's colour is
@@ -39,8 +41,13 @@ class SdlRenderer {
 
     // Draws `list` over what the output holds (no clear, no present).
     void draw(const DrawList& list);
-    // Clears the output to opaque black, then draws.
+    // Clears the output to the bar colour (opaque black unless set), then draws.
     void drawFrame(const DrawList& list);
+
+    void setStretch(bool stretch) { stretch_ = stretch; }
+    void setBarColor(Color4B color) { barColor_ = color; }
+    // The output rectangle the design view is drawn into now: map touches through it.
+    SDL_Rect view() const;
 
     // Images decoded or pixel sets copied to the renderer since construction.
     unsigned long textureUploads() const { return uploads_; }
@@ -73,6 +80,8 @@ class SdlRenderer {
     SDL_Renderer* renderer_;
     Size design_;
     bool software_ = false;
+    bool stretch_ = true;
+    Color4B barColor_{0, 0, 0, 255};
     float scaleX_ = 1, scaleY_ = 1;
     int outputWidth_ = 0, outputHeight_ = 0;
     // Pixel rectangles, each already intersected with the one below; w or h 0 = empty.

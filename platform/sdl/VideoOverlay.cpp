@@ -5,6 +5,7 @@
 
 #include "engine/plugins/SimulatedKit.h"
 #include "engine/render/FontCache.h"
+#include "platform/sdl/OverlayShapes.h"
 
 namespace qe {
 namespace {
@@ -13,26 +14,6 @@ constexpr Size kDesign{768, 1024};
 constexpr Color4B kPanel{18, 20, 30, 255};
 constexpr Color4B kButton{90, 94, 110, 255};
 constexpr Color4B kCross{255, 255, 255, 255};
-
-DrawCommand solid(Rect r, Color4B color) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Solid;
-    c.transform.tx = r.minX();
-    c.transform.ty = r.minY();
-    c.size = r.size;
-    c.color = color;
-    return c;
-}
-
-DrawCommand segment(Vec2 from, Vec2 to, float radius, Color4B color) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Segment;
-    c.from = from;
-    c.to = to;
-    c.radius = radius;
-    c.color = color;
-    return c;
-}
 
 }  // namespace
 
@@ -52,16 +33,18 @@ bool VideoOverlay::isShowing() const {
 
 void VideoOverlay::draw(DrawList& list) {
     if (!isShowing()) return;
-    list.add(solid({0, 0, kDesign.width, kDesign.height}, kPanel));
+    list.add(solidRect({0, 0, kDesign.width, kDesign.height}, kPanel));
     title_->visit(list, AffineTransform::identity(), 255);
     int seconds = static_cast<int>(std::ceil(kit_.remainingSeconds()));
     countdown_->setString(std::to_string(seconds) + " s");
     countdown_->visit(list, AffineTransform::identity(), 255);
 
-    list.add(segment(kCloseCentre, kCloseCentre, kCloseRadius, kButton));
+    list.add(roundSegment(kCloseCentre, kCloseCentre, kCloseRadius, kButton));
     const float arm = kCloseRadius * 0.45f;
-    list.add(segment(kCloseCentre + Vec2(-arm, -arm), kCloseCentre + Vec2(arm, arm), 4, kCross));
-    list.add(segment(kCloseCentre + Vec2(-arm, arm), kCloseCentre + Vec2(arm, -arm), 4, kCross));
+    list.add(
+        roundSegment(kCloseCentre + Vec2(-arm, -arm), kCloseCentre + Vec2(arm, arm), 4, kCross));
+    list.add(
+        roundSegment(kCloseCentre + Vec2(-arm, arm), kCloseCentre + Vec2(arm, -arm), 4, kCross));
 }
 
 bool VideoOverlay::touchBegan(Vec2 design) {

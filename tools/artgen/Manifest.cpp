@@ -128,8 +128,9 @@ constexpr ImageDef kManifest[] = {
     one("coin_plus_button.png", 48, 48, paintRoundButton, Green, I::Plus),
     one("button_under_part_right.png", 96, 44, paintPedestal, Wood),
     one("shuffle_button.png", 84, 84, paintRoundButton, Blue, I::Shuffle),
-    one("hint_button_1.png", 84, 84, paintHintButton, Teal),
-    one("hint_button_2.png", 84, 84, paintHintButton, Teal, I::Star),
+    // The caption is the price of a hint letter (WordConnect::kHintCost).
+    one("hint_button_1.png", 84, 84, paintHintButton, Teal, I::None, "50"),
+    one("hint_button_2.png", 84, 84, paintHintButton, Teal, I::Star, "50"),
     one("extra_wards.png", 84, 96, paintJar, Teal),
     one("free_coin_button_back.png", 90, 90, paintRoundButton, Pink),
     one("animation.png", 90, 90, paintRays, Gold),
@@ -298,7 +299,7 @@ constexpr ImageDef kManifest[] = {
     one("coin_2.png", 72, 72, paintCoin, Gold),
     one("clam_popup.png", 600, 520, paintDarkPanel, Gold),
     one("clam_coin.png", 110, 96, paintCoinPile, Gold),
-    // "CLAM 2X" (size 62, about 230 wide) is a label at (142, 45) on this button.
+    // "CLAIM 2X" (size 56, about 225 wide) is a label at (142, 45) on this button.
     one("clam_video_button.png", 340, 90, paintVideoButton, Gold, I::None, "#142"),
 
     // Coin shop.

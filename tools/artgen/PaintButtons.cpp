@@ -186,8 +186,20 @@ void paintHintButton(Canvas& canvas, const Image& image) {
     const double cx = image.width / 2.0, cy = r + 2;
     drawRoundBody(canvas, cx, cy, r, colors, lip);
     cairo_t* cr = canvas.cr();
-    const double g = r * 1.45;
-    drawBulb(cr, {cx - g / 2, cy - g / 2, g, g}, lit);
+    // With a price (the caption) the bulb moves up and the price sits in a cream tag
+    // over the button's lower rim.
+    const bool priced = !image.caption.empty();
+    const double g = r * (priced ? 1.15 : 1.45);
+    const double bulbCy = priced ? cy - r * 0.2 : cy;
+    drawBulb(cr, {cx - g / 2, bulbCy - g / 2, g, g}, lit);
+    if (priced) {
+        const Box tag{cx - r * 0.62, cy + r * 0.5, r * 1.24, r * 0.56};
+        drawTrough(cr, tag, tag.h / 2, hex(0xfffaf0), 1);
+        TextStyle price;
+        price.size = tag.h * 0.82;
+        price.fill = price.fillBottom = colors.ink;
+        drawText(cr, image.caption, tag.cx(), tag.cy(), tag.w - 6, price);
+    }
     if (lit) {
         static constexpr double kSparkles[][3] = {
             {-0.62, -0.5, 0.2}, {0.6, -0.58, 0.16}, {0.66, 0.3, 0.13}};

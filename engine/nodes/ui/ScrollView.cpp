@@ -34,6 +34,11 @@ bool ScrollView::init() {
     l.onTouchMoved = [this](Touch* t) { interceptMoved(nullptr, t->getLocation()); };
     l.onTouchEnded = [this](Touch* t) { interceptEnded(nullptr, t->getLocation()); };
     l.onTouchCancelled = [this](Touch* t) { interceptEnded(nullptr, t->getLocation()); };
+    l.onScroll = [this](Vec2 location, float amount) {
+        if (!isEffectivelyVisible() || !getViewWorldRect().containsPoint(location)) return false;
+        scrollBy(amount);
+        return true;
+    };
     addTouchListener(std::move(l));
     scheduleUpdate();
     return true;
@@ -117,6 +122,14 @@ void ScrollView::interceptEnded(Button*, Vec2) {
     if (!tracking_) return;
     tracking_ = false;
     if (dragging_) endDrag();
+}
+
+void ScrollView::scrollBy(float worldDy) {
+    if (tracking_) return;
+    // A drag of that length, released at once: the same ends, resistance and spring back.
+    autoScrolling_ = false;
+    dragBy(convertToNodeSpace({0, worldDy}).y - convertToNodeSpace({0, 0}).y);
+    endDrag();
 }
 
 void ScrollView::startDrag(Vec2 worldPoint) {

@@ -46,6 +46,9 @@ class ScrollView : public Node {
     // Returns true when the view has taken the drag over (the button is cancelled).
     bool interceptMoved(Button* button, Vec2 worldPoint);
     void interceptEnded(Button* button, Vec2 worldPoint);
+    // The mouse wheel: the content moves as a drag of `worldDy` design units up would, and
+    // springs back at once when that pulled it past an end (bounce on).
+    void scrollBy(float worldDy);
 
     void update(float dt) override;
     void visit(DrawList& list, const AffineTransform& parentToWorld, uint8_t opacity) override;

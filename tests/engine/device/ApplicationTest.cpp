@@ -39,7 +39,7 @@ TEST_F(ApplicationTest, OpensOnlyHttpsAddresses) {
         {"https://example.com@evil.example/", false},
         {"https://user@example.com", false},
         {"https://example.com/mail?to=a@b.example", true},
-        {"https://example.com/a\xc2\x85/z", false},           // C1 next line
+        {"https://example.com/a\xc2\x85/z", false},          // C1 next line
         {"https://example.com/\xe2\x80\xaegpj.exe", false},  // right-to-left override
         {"https://example.com/%E2%80%AEgpj.exe", false},     // the same, encoded
         {"https://example.com/\xe2\x81\xa6x", false},        // left-to-right isolate

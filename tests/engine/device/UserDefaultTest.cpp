@@ -565,6 +565,23 @@ TEST_F(UserDefaultTest, UnwritableStoreWorksInMemoryForTheSession) {
     }
 }
 
+TEST_F(UserDefaultTest, AStoreThatCannotBeMadeSaysSoAndKeepsNothingAside) {
+    // A writable folder, but a name no file system takes: nothing was ever there.
+    const fs::path path = root_ / (std::string(NAME_MAX + 1, 'p') + ".sqlite");
+    reopen(path);
+    const auto logs = takeLogs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("store " + path.string() + " cannot be opened"), std::string::npos)
+        << logs[0];
+    EXPECT_NE(logs[0].find("in memory"), std::string::npos) << logs[0];
+    EXPECT_EQ(logs[0].find("kept as"), std::string::npos) << logs[0];
+    EXPECT_TRUE(store().isOpen());
+    EXPECT_FALSE(store().isPersistent());
+    store().setIntegerForKey("k", 3);
+    EXPECT_EQ(store().getIntegerForKey("k"), 3);
+    EXPECT_TRUE(fs::is_empty(root_)) << "no file appears, none was renamed";
+}
+
 TEST_F(UserDefaultTest, DefaultPathFollowsXdgDataHome) {
     struct Case {
         const char* dataHome;  // nullptr: unset

@@ -89,5 +89,54 @@ TEST_F(ScrollViewTest, BounceBringsAPulledViewBack) {
     EXPECT_FLOAT_EQ(view->getInnerContainer()->getPositionY(), -800);
 }
 
+TEST_F(ScrollViewTest, TheMouseWheelMovesTheContentAsTheSameDragWould) {
+    struct Case {
+        bool bounce;
+        float start;  // inner y before
+        float amount;
+    };
+    const Case cases[] = {
+        {false, -800, 150},   // inside the range
+        {false, -800, -150},  // past the top end: stops there
+        {false, -50, 200},    // past the bottom end
+        {true, -800, -150},   // pulled past with resistance, then springs back
+        {true, -50, 200},
+    };
+    auto inner = [this] { return view->getInnerContainer()->getPositionY(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bounce << " " << c.start << " " << c.amount);
+        view->setBounceEnabled(c.bounce);
+        view->getInnerContainer()->setPositionY(c.start);
+        down(384, 500);
+        move(384, 500 + c.amount);
+        up(384, 500 + c.amount);
+        const float dragged = inner();
+        advance(ui::ScrollView::kBounceBackSeconds + 0.05f);
+        const float settled = inner();
+        events.clear();
+
+        view->getInnerContainer()->setPositionY(c.start);
+        dispatcher().scrolled({384, 500}, c.amount);
+        frames(1);  // as the touch helpers run one frame per event
+        EXPECT_FLOAT_EQ(inner(), dragged);
+        advance(ui::ScrollView::kBounceBackSeconds + 0.05f);
+        EXPECT_FLOAT_EQ(inner(), settled);
+        EXPECT_TRUE(events.empty()) << "a wheel presses no button";
+    }
+}
+
+TEST_F(ScrollViewTest, TheMouseWheelOutsideTheViewOrDuringATouchDoesNothing) {
+    const float before = view->getInnerContainer()->getPositionY();
+    dispatcher().scrolled({384, 100}, 150);  // below the view
+    EXPECT_FLOAT_EQ(view->getInnerContainer()->getPositionY(), before);
+    down(384, 500);
+    dispatcher().scrolled({384, 500}, 150);
+    up(384, 500);
+    EXPECT_FLOAT_EQ(view->getInnerContainer()->getPositionY(), before);
+    view->setVisible(false);
+    dispatcher().scrolled({384, 500}, 150);
+    EXPECT_FLOAT_EQ(view->getInnerContainer()->getPositionY(), before);
+}
+
 }  // namespace
 }  // namespace qe::test

@@ -70,7 +70,7 @@ struct ChildRun {
 // The payment child on `store` with `script` as its stdin, killed at its `killAt`-th store
 // change (0: never) or, with `killAfter`, by the test after that long.
 ChildRun runChild(const fs::path& store, long killAt, const std::string& script,
-             std::chrono::microseconds killAfter = std::chrono::microseconds::zero()) {
+                  std::chrono::microseconds killAfter = std::chrono::microseconds::zero()) {
     const fs::path in = store.parent_path() / "script.txt";
     const fs::path out = store.parent_path() / "out.txt";
     std::ofstream(in) << script;
