@@ -10,6 +10,9 @@
 #include "app/SubLevelSceneWordConnect.h"
 #include "economy/ShopScreen.h"
 #include "economy/SpinView.h"
+#include "games/search/LevelSceneWordSearch.h"
+#include "games/search/SubLevelSceneWordSearch.h"
+#include "games/search/WordSearch.h"
 #include "games/typing/LevelComplete.h"
 #include "games/typing/Typing.h"
 #include "games/wheel/WordConnect.h"
@@ -31,6 +34,9 @@ void registerScreens() {
     registerLevelSceneWordConnect();
     registerSubLevelSceneWordConnect();
     registerWordConnect();
+    registerLevelSceneWordSearch();
+    registerSubLevelSceneWordSearch();
+    registerWordSearch();
 }
 
 }  // namespace qm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+namespace qm {
+
+// A cell of the grid: row 0 at the top, column 0 at the left.
+struct point {  // NOLINT(readability-identifier-naming): the game's own name
+    int row = 0;
+    int column = 0;
+};
+// One step of a word's line: 0 up, 1 down, 2 left, 3 right, 4 up-left, 5 up-right,
+// 6 down-left, 7 down-right.
+using direction = int;  // NOLINT(readability-identifier-naming)
+inline constexpr int kDirections = 8;
+
+inline constexpr int kMaxGridSize = 12;  // the arrays of pzl, px, py
+inline constexpr int kMinGridSize = 6;
+inline constexpr int kMaxGridWords = 9;
+
+// Words hidden in a grid of `gridSize`: 9 in a 9 x 9 grid, 6 in the smaller ones.
+int wordsForGrid(int gridSize);
+
+// Why a word set cannot be hidden: empty when it can. Every word of at most `gridSize`
+// capitals and no more words than rows always fit (one word per row), so a set that
+// passes never makes the generator search forever.
+std::string refuseWords(const std::string* words, int count, int gridSize);
+
+// Hides the first wordsForGrid(GRID_SIZE) words of `pzl` in a GRID_SIZE x GRID_SIZE grid,
+// each on a straight line in one of the eight directions, no two sharing a cell, and fills
+// the rest with random capitals. Placement and filling draw from lrand48: three draws per
+// attempt (row, column, direction). After 5000 attempts of one word that hit occupied
+// cells, the whole grid starts again from empty.
+class Generator {
+  public:
+    static constexpr int kFailLimit = 5000;
+    static constexpr char kEmptyMark = '*';
+
+    Generator();
+
+    // False (one log line naming the word) when the words cannot be hidden; `puzzle`, `px`
+    // and `py` are then left alone. On true `puzzle` holds the grid, px/py the letter cells.
+    bool pzlGenerat();
+    // Places `word` as word number `wordCount`; false when this run has to start again.
+    bool InsertWord(const char* word);
+    int CanInsert(const char* word, point start, direction dir);
+    point ShiftPoint(point p, direction dir);
+    char GenerateRandomChar();
+
+    // Whole-grid restarts of the last pzlGenerat.
+    int restarts() const { return restarts_; }
+    // The diagnostic lines (cleared grid, each placed word, restarts, the finished grid)
+    // go to the log when this is set; off by default.
+    static bool traceToLog;
+
+    char grid[kMaxGridSize][kMaxGridSize] = {};
+    char puzzle[kMaxGridSize][kMaxGridSize] = {};
+    char emptyMark;
+    int wordCount = 0;
+    int failCount = 0;
+
+  private:
+    bool tryGenerate();
+    void trace(const std::string& line) const;
+
+    int restarts_ = 0;
+};
+
+}  // namespace qm
