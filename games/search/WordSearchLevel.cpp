@@ -173,8 +173,9 @@ std::optional<std::vector<std::string>> drawWords(const WordSearchWords& words, 
         const std::string refusal = refuseWords(&word, 1, gridSize);
         if (!unused(key) || !refusal.empty()) {
             qe::logError("Word Search: category " + std::to_string(cat) + ", group " +
-                         std::to_string(group) + ", word \"" + word +
-                         "\": " + (refusal.empty() ? "every word of the group is taken" : refusal));
+                         std::to_string(group) + ": " +
+                         (refusal.empty() ? "every word is taken, \"" + word + "\" too"
+                                          : refusal));
             return std::nullopt;
         }
         chosen.push_back(word);
