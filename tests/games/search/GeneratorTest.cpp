@@ -14,8 +14,7 @@ namespace {
 
 constexpr const char* kPinnedGrid = "NEMOLEOOVRNLSWREOYILXGRNBUAIEXAJWTHW";
 
-constexpr int kSteps[8][2] = {{-1, 0}, {1, 0},  {0, -1}, {0, 1},
-                              {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+constexpr int kSteps[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 
 class GeneratorTest : public ::testing::Test {
   protected:
@@ -86,8 +85,9 @@ TEST_F(GeneratorTest, HidesEveryWordOnceOnAStraightLineAndFillsTheRestWithCapita
         {6, {"OWL", "HERON", "MOLE", "BISON", "TIGER", "LYNX"}},
         {7, {"PLUM", "KIWI", "LEMON", "MANGO", "GUAVA", "PEACH"}},
         {8, {"CLIFF", "DELTA", "RAPIDS", "GORGE", "SUMMIT", "GLACIER"}},
-        {9, {"ORCHID", "LILAC", "TULIP", "DAISY", "POPPY", "IRIS", "MAGNOLIA", "HYACINTH",
-             "SNOWDROPS"}},
+        {9,
+         {"ORCHID", "LILAC", "TULIP", "DAISY", "POPPY", "IRIS", "MAGNOLIA", "HYACINTH",
+          "SNOWDROPS"}},
     };
     for (const Case& c : cases) {
         hide(c.size, c.words);
@@ -170,11 +170,14 @@ TEST_F(GeneratorTest, RefusesWhatCouldNeverFitBeforeDrawingAnything) {
         const char* logged;
     };
     const Case cases[] = {
-        {6, {"OWL", "HERON", "ELEPHANT", "BISON", "TIGER", "LYNX"},
+        {6,
+         {"OWL", "HERON", "ELEPHANT", "BISON", "TIGER", "LYNX"},
          "Word Search generator: word \"ELEPHANT\" does not fit a 6 x 6 grid"},
-        {7, {"OWL", "", "MOLE", "BISON", "TIGER", "LYNX"},
+        {7,
+         {"OWL", "", "MOLE", "BISON", "TIGER", "LYNX"},
          "Word Search generator: word \"\" does not fit a 7 x 7 grid"},
-        {5, {"OWL", "HERON", "MOLE", "BISON", "TIGER", "LYNX"},
+        {5,
+         {"OWL", "HERON", "MOLE", "BISON", "TIGER", "LYNX"},
          "Word Search generator: grid size 5 is not 6 to 12"},
     };
     for (const Case& c : cases) {

@@ -19,9 +19,9 @@ WordSearchWords taggedWords(int groupSize = 12) {
     for (int c = 0; c < kWordSearchCategories; ++c)
         for (int g = 0; g < kWordSearchGroups; ++g)
             for (int k = 0; k < groupSize; ++k)
-                words.categories[c].groups[g].push_back(
-                    {static_cast<char>('A' + c), static_cast<char>('A' + g),
-                     static_cast<char>('A' + k)});
+                words.categories[c].groups[g].push_back({static_cast<char>('A' + c),
+                                                         static_cast<char>('A' + g),
+                                                         static_cast<char>('A' + k)});
     return words;
 }
 int categoryOf(const std::string& w) {
@@ -54,9 +54,9 @@ TEST(WordSearchLevelPlan, FollowsTheLevelTable) {
         float seconds;
     };
     const Case cases[] = {
-        {0, 0, 6, 6, 28},   {0, 4, 6, 6, 28},   {3, 5, 7, 6, 28},   {3, 9, 7, 6, 28},
-        {7, 10, 8, 6, 35},  {7, 19, 8, 6, 35},  {1, 20, 9, 9, 40},  {1, 24, 9, 9, 40},
-        {8, 0, 6, 6, 28},   {8, 24, 9, 9, 40},
+        {0, 0, 6, 6, 28},  {0, 4, 6, 6, 28},  {3, 5, 7, 6, 28},  {3, 9, 7, 6, 28},
+        {7, 10, 8, 6, 35}, {7, 19, 8, 6, 35}, {1, 20, 9, 9, 40}, {1, 24, 9, 9, 40},
+        {8, 0, 6, 6, 28},  {8, 24, 9, 9, 40},
     };
     for (const Case& c : cases) {
         const LevelPlan plan = planLevel(c.category, c.level);
