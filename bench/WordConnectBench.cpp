@@ -6,14 +6,9 @@
 // level file are read once, as they are in play.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-
 #include "app/LevelSceneWordConnect.h"
-#include "engine/device/FileUtils.h"
-#include "engine/device/UserDefault.h"
+#include "bench/GameSetup.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/FontCache.h"
 #include "engine/runtime/Director.h"
 #include "games/wheel/WordConnect.h"
 #include "kit/globals.h"
@@ -22,41 +17,17 @@ namespace {
 
 using namespace qm;
 
-// A fresh store and the shipped assets for the length of one benchmark.
-class GameSetup {
+// The busiest level, on the common setup.
+class GameSetup : public bench::GameSetup {
   public:
     GameSetup() {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("qm-bench-" + std::to_string(rd()));
-        qe::UserDefault::getInstance().open((dir_ / "progress.sqlite").string());
-        qe::FileUtils::getInstance().setAssetRoot(QM_SOURCE_ASSETS);
-        qe::FontCache::getInstance().setAlias("calibrib.ttf", "fonts/Carlito-Bold.ttf");
-        qe::Director::getInstance().reset();
-        resetGlobals();
-        Scale_XY = 0.76f;
         extraWordBaseCount = 5;
         whichLevel = 22;
         whichSubLevel = 11;
     }
-    ~GameSetup() {
-        qe::Director::getInstance().reset();
-        qe::UserDefault::getInstance().close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        resetGlobals();
-    }
-
-  private:
-    std::filesystem::path dir_;
 };
 
-// Lets a built scene go, off the clock: the autorelease pool frees it at the frame's end.
-void discard(benchmark::State& state, qe::Scene* scene) {
-    state.PauseTiming();
-    benchmark::DoNotOptimize(scene);
-    qe::Director::getInstance().mainLoop(0);
-    state.ResumeTiming();
-}
+using bench::discard;
 
 void WordConnectBuildLevelScene(benchmark::State& state) {
     GameSetup setup;

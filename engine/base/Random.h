@@ -11,6 +11,30 @@ namespace qe {
 uint32_t arc4random();
 long lrand48();
 
+// A run of lrand48 draws for a hot loop (the word-search generator draws tens of
+// thousands per grid): the stream's state is taken once and handed back when the run
+// ends, so the draws are exactly those lrand48() would give, without a lock each. One run
+// at a time, on the game thread; lrand48() is not to be called while a run lives.
+class Lrand48Run {
+  public:
+    Lrand48Run();
+    ~Lrand48Run();
+    Lrand48Run(const Lrand48Run&) = delete;
+    Lrand48Run& operator=(const Lrand48Run&) = delete;
+
+    long next() {
+        x_ = (kMultiplier * x_ + kIncrement) & kMask;
+        return static_cast<long>(x_ >> 17);
+    }
+
+    static constexpr uint64_t kMultiplier = 0x5DEECE66Dull;
+    static constexpr uint64_t kIncrement = 0xB;
+    static constexpr uint64_t kMask = (1ull << 48) - 1;
+
+  private:
+    uint64_t x_;
+};
+
 // Seeds both sources deterministically from one number.
 void seedRandomSources(uint64_t seed);
 // Back to the defaults described above.

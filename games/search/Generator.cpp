@@ -11,6 +11,13 @@ namespace {
 constexpr point kSteps[kDirections] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
                                        {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 constexpr int kLetters = 26;
+// Attempts of one word before its placements are classified once for all.
+constexpr int kAttemptsBeforeTable = 48;
+
+constexpr uint64_t inverseOf(uint32_t divisor) {
+    return UINT64_MAX / divisor + 1;
+}
+constexpr uint64_t kLetterInverse = inverseOf(kLetters);
 
 bool inGrid(point p) {
     return p.row >= 0 && p.row < GRID_SIZE && p.column >= 0 && p.column < GRID_SIZE;
@@ -53,6 +60,8 @@ bool Generator::pzlGenerat() {
         return false;
     }
     restarts_ = 0;
+    stream_.emplace();
+    gridInverse_ = inverseOf(static_cast<uint32_t>(GRID_SIZE));
     while (!tryGenerate()) {
         trace("PZL RECREATE");
         ++restarts_;
@@ -69,6 +78,7 @@ bool Generator::pzlGenerat() {
             shown += ' ';
         }
     }
+    stream_.reset();
     trace("\nPuzzle fill:");
     trace(shown);
     return true;
@@ -88,15 +98,41 @@ bool Generator::tryGenerate() {
     return true;
 }
 
+void Generator::drawPlacement(point& start, direction& dir) {
+    const auto size = static_cast<uint32_t>(GRID_SIZE);
+    start.row = static_cast<int>(draw(gridInverse_, size));
+    start.column = static_cast<int>(draw(gridInverse_, size));
+    // A power of two: the remainder is the low bits.
+    dir = static_cast<direction>(nextDraw() & (kDirections - 1));
+}
+
 bool Generator::InsertWord(const char* word) {
     failCount = 0;
     point start;
     direction dir = 0;
-    do {
-        start.row = static_cast<int>(qe::lrand48() % GRID_SIZE);
-        start.column = static_cast<int>(qe::lrand48() % GRID_SIZE);
-        dir = static_cast<direction>(qe::lrand48() % kDirections);
-    } while (CanInsert(word, start, dir) != 1);
+    bool placed = false;
+    for (int attempt = 0; attempt < kAttemptsBeforeTable && !placed; ++attempt) {
+        drawPlacement(start, dir);
+        placed = CanInsert(word, start, dir) == 1;
+    }
+    if (!placed) {
+        // NOTE: the same draws and the same outcomes as CanInsert on this grid, which stays
+        // as it is until the word is placed.
+        for (int r = 0; r < GRID_SIZE; ++r)
+            for (int c = 0; c < GRID_SIZE; ++c)
+                for (int d = 0; d < kDirections; ++d)
+                    fits_[static_cast<size_t>((r * kMaxGridSize + c) * kDirections + d)] =
+                        classify(word, {r, c}, d);
+        while (!placed) {
+            drawPlacement(start, dir);
+            const Fit fit = fits_[static_cast<size_t>(
+                (start.row * kMaxGridSize + start.column) * kDirections + dir)];
+            if (fit == Fit::Blocked)
+                placed = ++failCount == kFailLimit;
+            else
+                placed = fit == Fit::Fits;
+        }
+    }
     if (failCount >= kFailLimit) return false;
     point at = start;
     for (int i = 0; word[i] != '\0'; ++i) {
@@ -108,19 +144,29 @@ bool Generator::InsertWord(const char* word) {
     return true;
 }
 
-int Generator::CanInsert(const char* word, point start, direction dir) {
-    if (failCount > kFailLimit - 1) return 1;
+Generator::Fit Generator::classify(const char* word, point start, direction dir) {
     point at = start;
     for (int i = 0; word[i] != '\0'; ++i) {
-        if (!inGrid(at)) return 0;
-        if (grid[at.row][at.column] != emptyMark) {
+        if (!inGrid(at)) return Fit::OutOfGrid;
+        if (grid[at.row][at.column] != emptyMark) return Fit::Blocked;
+        at = ShiftPoint(at, dir);
+    }
+    return Fit::Fits;
+}
+
+int Generator::CanInsert(const char* word, point start, direction dir) {
+    if (failCount > kFailLimit - 1) return 1;
+    switch (classify(word, start, dir)) {
+        case Fit::OutOfGrid:
+            return 0;
+        case Fit::Blocked:
             ++failCount;
             // At the limit the caller stops drawing and sees failCount.
             return failCount == kFailLimit ? 1 : 0;
-        }
-        at = ShiftPoint(at, dir);
+        case Fit::Fits:
+            return 1;
     }
-    return 1;
+    return 0;
 }
 
 point Generator::ShiftPoint(point p, direction dir) {
@@ -133,7 +179,16 @@ point Generator::ShiftPoint(point p, direction dir) {
 }
 
 char Generator::GenerateRandomChar() {
-    return static_cast<char>('A' + qe::lrand48() % kLetters);
+    return static_cast<char>('A' + draw(kLetterInverse, kLetters));
+}
+
+uint32_t Generator::nextDraw() {
+    return static_cast<uint32_t>(stream_ ? stream_->next() : qe::lrand48());
+}
+
+uint32_t Generator::draw(uint64_t inverse, uint32_t divisor) {
+    const uint64_t low = inverse * nextDraw();
+    return static_cast<uint32_t>((static_cast<unsigned __int128>(low) * divisor) >> 64);
 }
 
 }  // namespace qm

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "engine/base/Random.h"
 
 namespace qm {
 
@@ -62,8 +67,22 @@ class Generator {
   private:
     bool tryGenerate();
     void trace(const std::string& line) const;
+    // lrand48 mod the grid size (or 8, 26): the draws are 31 bits, so 32-bit arithmetic
+    // with a precomputed inverse gives the exact remainder without a division.
+    uint32_t draw(uint64_t inverse, uint32_t divisor);
+    uint32_t nextDraw();
+    // What CanInsert finds for a placement, without counting a failure.
+    enum class Fit : uint8_t { OutOfGrid, Blocked, Fits };
+    Fit classify(const char* word, point start, direction dir);
+    void drawPlacement(point& start, direction& dir);
 
     int restarts_ = 0;
+    // The lrand48 stream while a generation runs.
+    std::optional<qe::Lrand48Run> stream_;
+    uint64_t gridInverse_ = 0;
+    // A word that takes long to place: every placement classified once on the grid as it
+    // stands, so each further attempt is three draws and a look-up.
+    std::array<Fit, kMaxGridSize * kMaxGridSize * kDirections> fits_{};
 };
 
 }  // namespace qm

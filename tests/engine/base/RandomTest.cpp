@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <vector>
+
 #include "engine/base/Random.h"
 
 namespace qe {
@@ -13,6 +15,31 @@ TEST(RandomTest, SeededLrand48MatchesTheCLibraryAfterSrand48) {
         ::srand48(seed);
         for (int i = 0; i < 100; ++i) ASSERT_EQ(qe::lrand48(), ::lrand48()) << "seed " << seed;
     }
+    resetRandomSources();
+}
+
+TEST(RandomTest, UnseededLrand48StartsWhereTheCLibrarysUnseededOneStarts) {
+    resetRandomSources();
+    // The first draws of the C library's lrand48 in a process that never seeded it.
+    EXPECT_EQ(qe::lrand48(), 0);
+    EXPECT_EQ(qe::lrand48(), 2116118);
+    EXPECT_EQ(qe::lrand48(), 89401895);
+    resetRandomSources();
+}
+
+TEST(RandomTest, ARunOfDrawsContinuesTheSameStream) {
+    seedRandomSources(99);
+    std::vector<long> plain;
+    for (int i = 0; i < 10; ++i) plain.push_back(qe::lrand48());
+    seedRandomSources(99);
+    std::vector<long> mixed;
+    for (int i = 0; i < 3; ++i) mixed.push_back(qe::lrand48());
+    {
+        Lrand48Run run;
+        for (int i = 0; i < 4; ++i) mixed.push_back(run.next());
+    }
+    for (int i = 0; i < 3; ++i) mixed.push_back(qe::lrand48());
+    EXPECT_EQ(mixed, plain);
     resetRandomSources();
 }
 
