@@ -1,6 +1,5 @@
 #include "games/search/LevelSceneWordSearch.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/IntervalActions.h"
@@ -61,12 +60,6 @@ constexpr float kPopGrowSeconds = 0.1f;
 constexpr float kPopSettleSeconds = 0.2f;
 enum PopupButtons { kUnlock, kCancel };
 
-std::string formatted(const char* format, int value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 }  // namespace
 
 qe::Scene* LevelSceneWordSearch::createScene() {
@@ -110,16 +103,7 @@ bool LevelSceneWordSearch::init() {
     scheduleOnce([this](float) { scroll_->scrollToPercentVertical(0, kSettleSeconds); },
                  kSettleDelay, "settleScroll");
 
-    qe::EventListenerTouchOneByOne touch;
-    touch.onTouchBegan = [this](qe::Touch* t) {
-        location = convertToNodeSpace(t->getLocation());
-        if (!popup_.isOpen()) frame_.pressBack(location);
-        return true;
-    };
-    touch.onTouchMoved = [this](qe::Touch* t) { location = convertToNodeSpace(t->getLocation()); };
-    touch.onTouchEnded = [this](qe::Touch* t) { location = convertToNodeSpace(t->getLocation()); };
-    addTouchListener(std::move(touch));
-    frame_.squeeze();
+    frame_.finish([this] { return popup_.isOpen(); });
     return true;
 }
 

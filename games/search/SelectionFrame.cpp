@@ -6,6 +6,7 @@
 #include "kit/ButtonPress.h"
 #include "kit/PhoneSqueeze.h"
 #include "kit/ScreenLinks.h"
+#include "kit/globals.h"
 
 namespace qm {
 
@@ -53,7 +54,20 @@ void SelectionFrame::build(qe::Layer* layer, qe::Vec2 backPosition, const char* 
     keys_ = layer->addKeyListener(std::move(keys));
 }
 
-void SelectionFrame::squeeze() {
+void SelectionFrame::finish(std::function<bool()> busy) {
+    qe::EventListenerTouchOneByOne touch;
+    touch.onTouchBegan = [this, busy = std::move(busy)](qe::Touch* t) {
+        location = layer_->convertToNodeSpace(t->getLocation());
+        if (!busy || !busy()) pressBack(location);
+        return true;
+    };
+    touch.onTouchMoved = [this](qe::Touch* t) {
+        location = layer_->convertToNodeSpace(t->getLocation());
+    };
+    touch.onTouchEnded = [this](qe::Touch* t) {
+        location = layer_->convertToNodeSpace(t->getLocation());
+    };
+    layer_->addTouchListener(std::move(touch));
     applyPhoneSqueeze(layer_, background_);
     leaf0_->setPosition(kSqueezedLeaf0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/Geometry.h"
 #include "engine/runtime/EventDispatcher.h"
 
@@ -19,20 +21,20 @@ class SelectionFrame {
     static constexpr float kKeyFadeSeconds = 0.5f;
 
     // Builds the frame into `layer` with the back button at `backPosition`; `backScreen`
-    // is where both ways back lead. Call last: the squeeze applies to what is there.
+    // is where both ways back lead.
     void build(qe::Layer* layer, qe::Vec2 backPosition, const char* backScreen);
-    // Squeezes the layer with everything built into it.
-    void squeeze();
+    // Listens for the back button (not while `busy` says so) and squeezes the layer with
+    // everything built into it: call last.
+    void finish(std::function<bool()> busy = {});
 
     qe::Sprite* backButton() const { return back_; }
-    // A touch down at `point` (layer space) on the back button; true when it took it.
-    bool pressBack(qe::Vec2 point);
     void enableBackKey() { keys_->enabled = true; }
     // A way out has been taken: the screen takes no further choices.
     bool leaving() const { return leaving_; }
     void setLeaving(bool on) { leaving_ = on; }
 
   private:
+    bool pressBack(qe::Vec2 point);
     void onBackKey();
 
     qe::Layer* layer_ = nullptr;

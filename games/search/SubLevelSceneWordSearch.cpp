@@ -1,7 +1,5 @@
 #include "games/search/SubLevelSceneWordSearch.h"
 
-#include <cstdio>
-
 #include "engine/device/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -45,12 +43,6 @@ constexpr float kShortPercentPerLevel = 4;
 constexpr float kLongPercentPerRow = 0.826f;
 constexpr float kLongJumpAbove = 3;
 constexpr float kLongSettleAbove = 1;
-
-std::string formatted(const char* format, int value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 }  // namespace
 
@@ -118,16 +110,7 @@ bool SubLevelSceneWordSearch::init() {
     grid_ = LevelGrid::create(std::move(def));
     addChild(grid_, kScrollZ);
 
-    qe::EventListenerTouchOneByOne touch;
-    touch.onTouchBegan = [this](qe::Touch* t) {
-        location = convertToNodeSpace(t->getLocation());
-        frame_.pressBack(location);
-        return true;
-    };
-    touch.onTouchMoved = [this](qe::Touch* t) { location = convertToNodeSpace(t->getLocation()); };
-    touch.onTouchEnded = [this](qe::Touch* t) { location = convertToNodeSpace(t->getLocation()); };
-    addTouchListener(std::move(touch));
-    frame_.squeeze();
+    frame_.finish();
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "games/search/WordSearch.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "engine/actions/InstantActions.h"
@@ -75,12 +74,6 @@ constexpr float kLevelCompleteDelay = 3.0f;
 constexpr float kFreeCoinsLanding = 3.0f;
 
 constexpr uint8_t kDimmed = 100;  // tutorial: the bar and the paid buttons, inert
-
-std::string formatted(const char* format, int value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 std::string cellImage(int palette) {
     return formatted("s_big_button_%d.png", palette);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 #include <span>
 
 #include "engine/base/Log.h"
@@ -69,6 +70,12 @@ int drawKey(KeyRange range) {
 }
 
 }  // namespace
+
+std::string formatted(const char* format, int value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
 
 int levelCount(int category) {
     return category == kInfinityCategory ? kInfinityLevels : kCategoryLevels;
@@ -174,8 +181,7 @@ std::optional<std::vector<std::string>> drawWords(const WordSearchWords& words, 
         if (!unused(key) || !refusal.empty()) {
             qe::logError("Word Search: category " + std::to_string(cat) + ", group " +
                          std::to_string(group) + ": " +
-                         (refusal.empty() ? "every word is taken, \"" + word + "\" too"
-                                          : refusal));
+                         (refusal.empty() ? "every word is taken, \"" + word + "\" too" : refusal));
             return std::nullopt;
         }
         chosen.push_back(word);

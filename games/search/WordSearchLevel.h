@@ -14,6 +14,9 @@ inline constexpr int kInfinityCategory = 8;
 inline constexpr int kCategoryLevels = 25;
 inline constexpr int kInfinityLevels = 500;
 
+// `format` with one "%d" filled in: store keys and picture names by index.
+std::string formatted(const char* format, int value);
+
 // Levels of a category: 25, or 500 in Infinity Mode.
 int levelCount(int category);
 // The category's title, as its level list and play screen head it.
