@@ -200,6 +200,28 @@ TEST_F(WordSearchTest, AHintSelectsTheFirstUnfoundWordForFiftyCoinsOrOpensTheSho
     EXPECT_EQ(isPushScene, 1) << "the shop is not over the game";
 }
 
+TEST_F(WordSearchTest, FreeCoinsForAVideoStopTheTimerWhileItShows) {
+    endTutorial();
+    struct Case {
+        qe::VideoOutcome outcome;
+        int paid;
+    };
+    for (const Case& c : {Case{qe::VideoOutcome::Completed, WordSearch::kFreeCoins},
+                          Case{qe::VideoOutcome::Skipped, 0}}) {
+        kit->setNextOutcome(c.outcome);
+        WordSearch* ws = play(0, 6);
+        advance(1);
+        const int before = coins();
+        tapNode(ws->freeCoinButton());
+        const float left = ws->timerBar()->getPercentage();
+        advance(2);
+        EXPECT_FLOAT_EQ(ws->timerBar()->getPercentage(), left);
+        advance(40);
+        EXPECT_EQ(coins() - before, c.paid);
+        EXPECT_LT(ws->timerBar()->getPercentage(), left) << "the timer did not go on";
+    }
+}
+
 // Every way out of both popups, with six and with nine words: each pays once.
 TEST_F(WordSearchTest, TheLevelEndsPayWhatTheirTablesSayOnce) {
     endTutorial();
