@@ -27,9 +27,24 @@ class Lrand48Run {
         return static_cast<long>(x_ >> 17);
     }
 
+    // The next three draws at once: each is computed from the current state, so they do
+    // not wait for one another (the same values as three calls of next()).
+    void next3(long& a, long& b, long& c) {
+        const uint64_t x = x_;
+        a = static_cast<long>(((kMultiplier * x + kIncrement) & kMask) >> 17);
+        b = static_cast<long>(((kMultiplier2 * x + kIncrement2) & kMask) >> 17);
+        x_ = (kMultiplier3 * x + kIncrement3) & kMask;
+        c = static_cast<long>(x_ >> 17);
+    }
+
     static constexpr uint64_t kMultiplier = 0x5DEECE66Dull;
     static constexpr uint64_t kIncrement = 0xB;
     static constexpr uint64_t kMask = (1ull << 48) - 1;
+    // Two and three steps in one: x -> A^k x + (A^(k-1) + ... + 1) C, modulo 2^48.
+    static constexpr uint64_t kMultiplier2 = (kMultiplier * kMultiplier) & kMask;
+    static constexpr uint64_t kIncrement2 = ((kMultiplier + 1) * kIncrement) & kMask;
+    static constexpr uint64_t kMultiplier3 = (kMultiplier2 * kMultiplier) & kMask;
+    static constexpr uint64_t kIncrement3 = ((kMultiplier2 + kMultiplier + 1) * kIncrement) & kMask;
 
   private:
     uint64_t x_;

@@ -19,6 +19,12 @@ constexpr uint64_t inverseOf(uint32_t divisor) {
 }
 constexpr uint64_t kLetterInverse = inverseOf(kLetters);
 
+// value mod divisor for a 32-bit value, by multiplying with inverseOf(divisor).
+inline uint32_t modulo(uint64_t inverse, uint32_t divisor, uint32_t value) {
+    const uint64_t low = inverse * value;
+    return static_cast<uint32_t>((static_cast<unsigned __int128>(low) * divisor) >> 64);
+}
+
 bool inGrid(point p) {
     return p.row >= 0 && p.row < GRID_SIZE && p.column >= 0 && p.column < GRID_SIZE;
 }
@@ -111,7 +117,8 @@ bool Generator::InsertWord(const char* word) {
     point start;
     direction dir = 0;
     bool placed = false;
-    for (int attempt = 0; attempt < kAttemptsBeforeTable && !placed; ++attempt) {
+    // Outside pzlGenerat (no stream taken) every attempt goes through CanInsert.
+    for (int attempt = 0; (attempt < kAttemptsBeforeTable || !stream_) && !placed; ++attempt) {
         drawPlacement(start, dir);
         placed = CanInsert(word, start, dir) == 1;
     }
@@ -123,8 +130,14 @@ bool Generator::InsertWord(const char* word) {
                 for (int d = 0; d < kDirections; ++d)
                     fits_[static_cast<size_t>((r * kMaxGridSize + c) * kDirections + d)] =
                         classify(word, {r, c}, d);
+        const auto size = static_cast<uint32_t>(GRID_SIZE);
         while (!placed) {
-            drawPlacement(start, dir);
+            long row = 0, column = 0, toward = 0;
+            stream_->next3(row, column, toward);
+            start.row = static_cast<int>(modulo(gridInverse_, size, static_cast<uint32_t>(row)));
+            start.column =
+                static_cast<int>(modulo(gridInverse_, size, static_cast<uint32_t>(column)));
+            dir = static_cast<direction>(toward & (kDirections - 1));
             const Fit fit = fits_[static_cast<size_t>(
                 (start.row * kMaxGridSize + start.column) * kDirections + dir)];
             if (fit == Fit::Blocked)
@@ -187,8 +200,7 @@ uint32_t Generator::nextDraw() {
 }
 
 uint32_t Generator::draw(uint64_t inverse, uint32_t divisor) {
-    const uint64_t low = inverse * nextDraw();
-    return static_cast<uint32_t>((static_cast<unsigned __int128>(low) * divisor) >> 64);
+    return modulo(inverse, divisor, nextDraw());
 }
 
 }  // namespace qm

@@ -36,7 +36,10 @@ TEST(RandomTest, ARunOfDrawsContinuesTheSameStream) {
     for (int i = 0; i < 3; ++i) mixed.push_back(qe::lrand48());
     {
         Lrand48Run run;
-        for (int i = 0; i < 4; ++i) mixed.push_back(run.next());
+        mixed.push_back(run.next());
+        long a = 0, b = 0, c = 0;
+        run.next3(a, b, c);
+        mixed.insert(mixed.end(), {a, b, c});
     }
     for (int i = 0; i < 3; ++i) mixed.push_back(qe::lrand48());
     EXPECT_EQ(mixed, plain);
