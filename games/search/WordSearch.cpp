@@ -6,6 +6,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/device/AudioEngine.h"
+#include "engine/device/FileUtils.h"
 #include "engine/device/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -38,6 +39,7 @@ using namespace search;
 constexpr const char* kTutorialKey = "WordSearchHint";
 constexpr const char* kProgressKeyFormat = "globleLevelWordSearch_%d";
 constexpr const char* kFont = "calibrib.ttf";
+constexpr const char* kWordFile = "wordSearch.plist";
 
 // Timings, seconds.
 constexpr float kTimerStartDelay = 1.0f;  // before the bar drains, and after each word
@@ -83,9 +85,15 @@ void setTouchSystem(bool on) {
     qe::Director::getInstance().getEventDispatcher().setEnabled(on);
 }
 
+// The word file is read once per place it is found at (assets moved, a test's own file).
 const WordSearchWords* shippedWords() {
     static ContentResult<WordSearchWords> words;
-    if (!words.ok()) words = loadWordSearchWords();
+    static std::string readFrom;
+    const std::string path = qe::FileUtils::getInstance().fullPathForFilename(kWordFile);
+    if (!words.ok() || path != readFrom) {
+        words = loadWordSearchWords();
+        readFrom = path;
+    }
     return words.ok() ? &*words.value : nullptr;
 }
 

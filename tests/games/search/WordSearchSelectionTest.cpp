@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "app/ContentTestSupport.h"
+#include "engine/base/Plist.h"
+#include "engine/device/FileUtils.h"
+
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ui/Button.h"
@@ -188,6 +194,34 @@ TEST_F(WordSearchSelectionTest, TheMenuAndThePausePopupLeadToTheWordSearchLists)
     advance(4);
     EXPECT_EQ(runningScreen(), "SubLevelSceneWordSearch");
     EXPECT_NE(findByText("Car"), nullptr);
+}
+
+TEST_F(WordSearchSelectionTest, ALevelWhoseWordsCannotBeHiddenStaysOnTheListWithOneLogLine) {
+    namespace fs = std::filesystem;
+    SubLevelSceneWordSearch* l = levels(0);
+    // Every word of group 2 of category 0 the same: a level of six distinct words cannot
+    // be drawn.
+    qe::Value words = test::shippedPlist("wordSearch.plist");
+    qe::ValueMap same;
+    for (int k = 1; k <= 3; ++k) same.set("item_" + std::to_string(k), "TWIN");
+    test::dictionaryAt(words, {"0"}).set("item_2", qe::Value(std::move(same)));
+    const fs::path root = fs::temp_directory_path() /
+                          ("qm-search-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    fs::create_directories(root / "data");
+    ASSERT_TRUE(qe::writePlistFile((root / "data" / "wordSearch.plist").string(), words));
+    auto& files = qe::FileUtils::getInstance();
+    const std::string shippedRoot = files.getAssetRoot();
+    tapNode(l->grid()->button(0));
+    // The level starts half a second after the tap, from the file as it is then.
+    files.setAssetRoot(root.string());
+    logLines.clear();
+    advance(2);
+    files.setAssetRoot(shippedRoot);
+    fs::remove_all(root);
+    EXPECT_EQ(runningScreen(), "SubLevelSceneWordSearch");
+    EXPECT_EQ(logLines, std::vector<std::string>{
+                            "Word Search: category 0, group 2: every word is taken, \"TWIN\" too"});
+    EXPECT_TRUE(dispatcher().isEnabled()) << "the list takes no more touches";
 }
 
 }  // namespace
