@@ -26,7 +26,7 @@ struct SplitMix {
 struct Lcg48 {
     uint64_t x = 0;
     long next() {
-        x = (Lrand48Run::kMultiplier * x + Lrand48Run::kIncrement) & Lrand48Run::kMask;
+        x = (lcg48::kMultiplier * x + lcg48::kIncrement) & lcg48::kMask;
         return static_cast<long>(x >> 17);
     }
 };

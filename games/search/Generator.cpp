@@ -1,5 +1,7 @@
 #include "games/search/Generator.h"
 
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "kit/globals.h"
@@ -12,7 +14,7 @@ constexpr point kSteps[kDirections] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
                                        {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 constexpr int kLetters = 26;
 // Attempts of one word before its placements are classified once for all.
-constexpr int kAttemptsBeforeTable = 48;
+constexpr int kAttemptsBeforeTable = 16;
 
 constexpr uint64_t inverseOf(uint32_t divisor) {
     return UINT64_MAX / divisor + 1;
@@ -125,25 +127,29 @@ bool Generator::InsertWord(const char* word) {
     if (!placed) {
         // NOTE: the same draws and the same outcomes as CanInsert on this grid, which stays
         // as it is until the word is placed.
-        for (int r = 0; r < GRID_SIZE; ++r)
-            for (int c = 0; c < GRID_SIZE; ++c)
-                for (int d = 0; d < kDirections; ++d)
-                    fits_[static_cast<size_t>((r * kMaxGridSize + c) * kDirections + d)] =
-                        classify(word, {r, c}, d);
-        const auto size = static_cast<uint32_t>(GRID_SIZE);
-        while (!placed) {
-            long row = 0, column = 0, toward = 0;
-            stream_->next3(row, column, toward);
-            start.row = static_cast<int>(modulo(gridInverse_, size, static_cast<uint32_t>(row)));
-            start.column =
-                static_cast<int>(modulo(gridInverse_, size, static_cast<uint32_t>(column)));
-            dir = static_cast<direction>(toward & (kDirections - 1));
-            const Fit fit = fits_[static_cast<size_t>(
-                (start.row * kMaxGridSize + start.column) * kDirections + dir)];
-            if (fit == Fit::Blocked)
-                placed = ++failCount == kFailLimit;
-            else
-                placed = fit == Fit::Fits;
+        classifyAll(static_cast<int>(std::strlen(word)));
+        switch (GRID_SIZE) {
+            case 6:
+                drawByTable<6>(start, dir);
+                break;
+            case 7:
+                drawByTable<7>(start, dir);
+                break;
+            case 8:
+                drawByTable<8>(start, dir);
+                break;
+            case 9:
+                drawByTable<9>(start, dir);
+                break;
+            case 10:
+                drawByTable<10>(start, dir);
+                break;
+            case 11:
+                drawByTable<11>(start, dir);
+                break;
+            default:
+                drawByTable<12>(start, dir);
+                break;
         }
     }
     if (failCount >= kFailLimit) return false;
@@ -155,6 +161,59 @@ bool Generator::InsertWord(const char* word) {
         at = ShiftPoint(at, dir);
     }
     return true;
+}
+
+template <int Size>
+void Generator::drawByTable(point& start, direction& dir) {
+    // The grid size as a constant: the remainders compile to multiplications.
+    for (;;) {
+        long v[3];
+        stream_->peek(v);
+        stream_->skip(3);
+        start.row = static_cast<int>(static_cast<uint32_t>(v[0]) % Size);
+        start.column = static_cast<int>(static_cast<uint32_t>(v[1]) % Size);
+        dir = static_cast<direction>(v[2] & (kDirections - 1));
+        const Fit fit = fits_[static_cast<size_t>(
+            (start.row * kMaxGridSize + start.column) * kDirections + dir)];
+        // Without a branch on the outcome, which is as good as random.
+        failCount += fit == Fit::Blocked;
+        if ((fit == Fit::Fits) | (failCount == kFailLimit)) return;
+    }
+}
+
+void Generator::classifyAll(int length) {
+    const int size = GRID_SIZE;
+    for (int d = 0; d < kDirections; ++d) {
+        const int dr = kSteps[d].row, dc = kSteps[d].column;
+        // Empty cells in a row from each cell along d, and whether that run ends at a letter
+        // (else at the edge): the next cell along d is always done first.
+        int run[kMaxGridSize + 1][kMaxGridSize + 1] = {};
+        bool atLetter[kMaxGridSize + 1][kMaxGridSize + 1] = {};
+        for (int i = 0; i < size; ++i) {
+            const int r = dr > 0 ? size - 1 - i : i;
+            for (int j = 0; j < size; ++j) {
+                const int c = dc > 0 ? size - 1 - j : j;
+                Fit& fit = fits_[static_cast<size_t>((r * kMaxGridSize + c) * kDirections + d)];
+                if (grid[r][c] != emptyMark) {
+                    run[r][c] = 0;
+                    atLetter[r][c] = true;
+                    fit = Fit::Blocked;
+                    continue;
+                }
+                const int nr = r + dr, nc = c + dc;
+                if (nr < 0 || nr >= size || nc < 0 || nc >= size) {
+                    run[r][c] = 1;
+                    atLetter[r][c] = false;
+                } else {
+                    run[r][c] = 1 + run[nr][nc];
+                    atLetter[r][c] = atLetter[nr][nc];
+                }
+                fit = run[r][c] >= length ? Fit::Fits
+                      : atLetter[r][c]    ? Fit::Blocked
+                                          : Fit::OutOfGrid;
+            }
+        }
+    }
 }
 
 Generator::Fit Generator::classify(const char* word, point start, direction dir) {

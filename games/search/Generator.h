@@ -74,6 +74,11 @@ class Generator {
     // What CanInsert finds for a placement, without counting a failure.
     enum class Fit : uint8_t { OutOfGrid, Blocked, Fits };
     Fit classify(const char* word, point start, direction dir);
+    // Draws placements until the table says one fits or the fail limit is reached.
+    template <int Size>
+    void drawByTable(point& start, direction& dir);
+    // classify() of every placement of a word of `length` letters, into fits_.
+    void classifyAll(int length);
     void drawPlacement(point& start, direction& dir);
 
     int restarts_ = 0;

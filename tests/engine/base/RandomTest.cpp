@@ -37,9 +37,11 @@ TEST(RandomTest, ARunOfDrawsContinuesTheSameStream) {
     {
         Lrand48Run run;
         mixed.push_back(run.next());
-        long a = 0, b = 0, c = 0;
-        run.next3(a, b, c);
-        mixed.insert(mixed.end(), {a, b, c});
+        long peeked[3];
+        run.peek(peeked);
+        run.peek(peeked);  // looking takes nothing
+        run.skip(3);
+        mixed.insert(mixed.end(), std::begin(peeked), std::end(peeked));
     }
     for (int i = 0; i < 3; ++i) mixed.push_back(qe::lrand48());
     EXPECT_EQ(mixed, plain);

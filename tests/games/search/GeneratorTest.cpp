@@ -153,6 +153,75 @@ TEST_F(GeneratorTest, FollowsTheLrand48StreamThreeDrawsAnAttempt) {
     EXPECT_EQ(py[0][1] - py[0][0], kSteps[dir][1]);
 }
 
+// The placement as written plainly: every attempt three lrand48 draws and a walk along
+// the word, 5000 blocked walks start the grid again.
+std::string plainGrid(int size, const std::vector<std::string>& words) {
+    char cells[12][12];
+    for (;;) {
+        for (int r = 0; r < size; ++r)
+            for (int c = 0; c < size; ++c) cells[r][c] = '*';
+        bool restart = false;
+        for (const std::string& word : words) {
+            int fails = 0;
+            for (;;) {
+                const int r = static_cast<int>(qe::lrand48() % size);
+                const int c = static_cast<int>(qe::lrand48() % size);
+                const int d = static_cast<int>(qe::lrand48() % 8);
+                bool fits = true, blocked = false;
+                for (size_t i = 0; i < word.size() && fits; ++i) {
+                    const int rr = r + kSteps[d][0] * static_cast<int>(i);
+                    const int cc = c + kSteps[d][1] * static_cast<int>(i);
+                    if (rr < 0 || rr >= size || cc < 0 || cc >= size)
+                        fits = false;
+                    else if (cells[rr][cc] != '*')
+                        fits = false, blocked = true;
+                }
+                if (blocked && ++fails == Generator::kFailLimit) break;
+                if (!fits) continue;
+                for (size_t i = 0; i < word.size(); ++i)
+                    cells[r + kSteps[d][0] * static_cast<int>(i)]
+                         [c + kSteps[d][1] * static_cast<int>(i)] = word[i];
+                break;
+            }
+            if (fails == Generator::kFailLimit) {
+                restart = true;
+                break;
+            }
+        }
+        if (!restart) break;
+    }
+    std::string grid;
+    for (int r = 0; r < size; ++r)
+        for (int c = 0; c < size; ++c) {
+            if (cells[r][c] == '*') cells[r][c] = static_cast<char>('A' + qe::lrand48() % 26);
+            grid += cells[r][c];
+        }
+    return grid;
+}
+
+TEST_F(GeneratorTest, GivesTheGridOfThePlainPlacementForEverySeed) {
+    const std::vector<std::string> sets[] = {
+        {"HERON", "BISON", "TIGER", "RAVEN", "OTTER", "EAGLE"},
+        {"PLUM", "KIWI", "LEMON", "MANGO", "GUAVA", "PEACH"},
+        {"CLIFF", "DELTA", "RAPIDS", "GORGE", "SUMMIT", "GLACIER"},
+        {"ORCHID", "LILAC", "TULIP", "DAISY", "POPPY", "IRIS", "MAGNOLIA", "HYACINTH", "SNOWDROPS"},
+    };
+    for (int size = 6; size <= 9; ++size) {
+        const std::vector<std::string>& words = sets[size - 6];
+        for (uint64_t seed = 1; seed <= 60; ++seed) {
+            qe::seedRandomSources(seed);
+            const std::string expected = plainGrid(size, words);
+            hide(size, words);
+            qe::seedRandomSources(seed);
+            Generator g;
+            ASSERT_TRUE(g.pzlGenerat());
+            std::string grid;
+            for (int r = 0; r < size; ++r) grid.append(g.puzzle[r], static_cast<size_t>(size));
+            ASSERT_EQ(grid, expected) << size << " x " << size << ", seed " << seed;
+        }
+    }
+}
+
 TEST_F(GeneratorTest, TheSameSeedGivesThePinnedGrid) {
     hide(6, {"OWL", "HERON", "MOLE", "BISON", "TIGER", "LYNX"});
     qe::seedRandomSources(2027);
