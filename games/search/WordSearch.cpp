@@ -148,9 +148,9 @@ bool WordSearch::init() {
     Generator generator;
     if (!generator.pzlGenerat()) return false;
 
-    isPushScene = 0;
+    clearOverlays();
     isWordSearch = true;
-    isTyping = isWordCross = isWordConnect = isRateUsPopup = isWordBattle = false;
+    isWordCross = isWordConnect = isRateUsPopup = isWordBattle = false;
     foundCount = 0;
     GRID_SIZE = plan_.gridSize;
     timeLimit = plan_.secondsPerWord;
