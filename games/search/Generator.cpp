@@ -21,6 +21,12 @@ constexpr uint64_t inverseOf(uint32_t divisor) {
 }
 constexpr uint64_t kLetterInverse = inverseOf(kLetters);
 
+// Where a placement's outcome sits in Generator::fits_.
+size_t placement(int row, int column, int dir) {
+    return (static_cast<size_t>(row) * kMaxGridSize + static_cast<size_t>(column)) * kDirections +
+           static_cast<size_t>(dir);
+}
+
 // value mod divisor for a 32-bit value, by multiplying with inverseOf(divisor).
 inline uint32_t modulo(uint64_t inverse, uint32_t divisor, uint32_t value) {
     const uint64_t low = inverse * value;
@@ -173,8 +179,7 @@ void Generator::drawByTable(point& start, direction& dir) {
         start.row = static_cast<int>(static_cast<uint32_t>(v[0]) % Size);
         start.column = static_cast<int>(static_cast<uint32_t>(v[1]) % Size);
         dir = static_cast<direction>(v[2] & (kDirections - 1));
-        const Fit fit = fits_[static_cast<size_t>(
-            (start.row * kMaxGridSize + start.column) * kDirections + dir)];
+        const Fit fit = fits_[placement(start.row, start.column, dir)];
         // Without a branch on the outcome, which is as good as random.
         failCount += fit == Fit::Blocked;
         if ((fit == Fit::Fits) | (failCount == kFailLimit)) return;
@@ -193,7 +198,7 @@ void Generator::classifyAll(int length) {
             const int r = dr > 0 ? size - 1 - i : i;
             for (int j = 0; j < size; ++j) {
                 const int c = dc > 0 ? size - 1 - j : j;
-                Fit& fit = fits_[static_cast<size_t>((r * kMaxGridSize + c) * kDirections + d)];
+                Fit& fit = fits_[placement(r, c, d)];
                 if (grid[r][c] != emptyMark) {
                     run[r][c] = 0;
                     atLetter[r][c] = true;

@@ -94,7 +94,7 @@ bool LevelSceneWordSearch::init() {
     for (int i = 0; i + 1 < kCategories; ++i) {
         if (completed[static_cast<size_t>(i)] != kCategoryLevels) continue;
         store.setBoolForKey(formatted(kUnlockedKeyFormat, i + 1), true);
-        unlocked[static_cast<size_t>(i + 1)] = true;
+        unlocked[static_cast<size_t>(i) + 1] = true;
     }
     const float tileHeight = qe::Sprite::create(kHitArea)->getContentSize().height;
     for (int i = 0; i < kCategories; ++i) buildTile(i, tileHeight);

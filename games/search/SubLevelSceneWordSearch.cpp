@@ -70,7 +70,9 @@ LevelGridDef wordSearchLevelGridDef(int levels) {
     scroll.settleSeconds = kSettleSeconds;
     if (long_) {
         scroll.start = [](int done) {
-            const float row = static_cast<float>(done / kColumns) * kLongPercentPerRow;
+            // The row of the next level: whole rows, so the division truncates.
+            const int nextRow = done / kColumns;
+            const float row = static_cast<float>(nextRow) * kLongPercentPerRow;
             return ScrollStart{row - kLongJumpAbove, row - kLongSettleAbove};
         };
     } else {

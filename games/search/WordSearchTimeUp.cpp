@@ -87,13 +87,14 @@ void WordSearchTimeUp::lvlFailFun() {
     popup.pop.overshoot = kPopPeak;
     popup.pop.growSeconds = kPopGrowSeconds;
     popup.pop.settleSeconds = kPopSettleSeconds;
+    // The banner grows the same way, at once.
+    PopInDef grow = popup.pop;
+    grow.delay = 0;
     popup_ = Popup::open(layer_, std::move(popup));
     popup_.part(kTextPart)->setLocalZOrder(kLabelZ);
 
     qe::Node* banner = popup_.part(kBannerPart);
     const qe::Vec2 rest = standardScale();
-    PopInDef grow = popup.pop;
-    grow.delay = 0;
     popIn(banner, grow);
     banner->runAction(qe::RepeatForever::create(qe::Sequence::create(
         qe::ScaleTo::create(kBannerBreathSeconds, rest.x * kBannerGrow, rest.y * kBannerGrow),
