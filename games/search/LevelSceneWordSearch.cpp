@@ -10,6 +10,7 @@
 #include "engine/nodes/ui/Button.h"
 #include "engine/nodes/ui/ScrollView.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "games/search/SearchActions.h"
 #include "games/search/WordSearchLevel.h"
 #include "kit/ButtonPress.h"
 #include "kit/ScreenLinks.h"
@@ -20,6 +21,8 @@
 namespace qm {
 
 namespace {
+
+using search::setTouchSystem;
 
 constexpr float kFadeSeconds = 1.0f;
 constexpr qe::Vec2 kBackPosition{95, 1133};

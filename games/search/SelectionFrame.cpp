@@ -2,7 +2,7 @@
 
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/runtime/Director.h"
+#include "games/search/SearchActions.h"
 #include "kit/ButtonPress.h"
 #include "kit/PhoneSqueeze.h"
 #include "kit/ScreenLinks.h"
@@ -11,6 +11,8 @@
 namespace qm {
 
 namespace {
+
+using search::setTouchSystem;
 
 constexpr qe::Vec2 kCentre{384, 512};
 constexpr int kLeafZ = 1;
@@ -29,10 +31,6 @@ qe::Sprite* addSprite(qe::Node* parent, const char* image, qe::Vec2 at, int z = 
 }
 
 }  // namespace
-
-void setTouchSystem(bool on) {
-    qe::Director::getInstance().getEventDispatcher().setEnabled(on);
-}
 
 void SelectionFrame::build(qe::Layer* layer, qe::Vec2 backPosition, const char* backScreen) {
     layer_ = layer;

@@ -46,6 +46,4 @@ class SelectionFrame {
     bool leaving_ = false;
 };
 
-void setTouchSystem(bool on);
-
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "engine/runtime/Transition.h"
+#include "games/search/SearchActions.h"
 #include "games/search/WordSearch.h"
 #include "games/search/WordSearchLayout.h"
 #include "kit/ButtonPress.h"
@@ -15,6 +16,8 @@
 namespace qm {
 
 namespace {
+
+using search::setTouchSystem;
 
 constexpr qe::Vec2 kBackPosition{95, 1140};
 constexpr const char* kFont = "calibrib.ttf";

@@ -34,6 +34,8 @@ class WordSearch : public qe::Layer {
     static constexpr int kIdleTag = 1000;  // a letter outside the selection
     static constexpr float kStartLockSeconds = 2.0f;
     static constexpr float kWrongBlockSeconds = 0.3f;
+    // Before the bar drains, at the start and after each word found.
+    static constexpr float kTimerStartDelay = 1.0f;
 
     struct Cell {
         int row = -1;
