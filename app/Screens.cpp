@@ -14,6 +14,9 @@
 #include "games/battle/LevelSceneWordBattle.h"
 #include "games/battle/WordBattle.h"
 #include "games/battle/WordBattleDemo.h"
+#include "games/search/LevelSceneWordSearch.h"
+#include "games/search/SubLevelSceneWordSearch.h"
+#include "games/search/WordSearch.h"
 #include "games/typing/LevelComplete.h"
 #include "games/typing/Typing.h"
 #include "games/wheel/CrossPzl.h"
@@ -41,6 +44,9 @@ void registerScreens() {
     registerLevelSceneWordBattle();
     registerWordBattle();
     registerWordBattleDemo();
+    registerLevelSceneWordSearch();
+    registerSubLevelSceneWordSearch();
+    registerWordSearch();
 }
 
 }  // namespace qm

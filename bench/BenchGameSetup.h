@@ -10,6 +10,7 @@
 
 #include "engine/device/FileUtils.h"
 #include "engine/device/UserDefault.h"
+#include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontCache.h"

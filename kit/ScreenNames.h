@@ -26,5 +26,6 @@ inline constexpr const char* kWordBattleDemo = "WordBattleDemo";
 inline constexpr const char* kWordBattleLevels = "LevelSceneWordBattle";
 inline constexpr const char* kWordSearchEpisodes = "LevelSceneWordSearch";
 inline constexpr const char* kWordSearchLevels = "SubLevelSceneWordSearch";
+inline constexpr const char* kWordSearch = "WordSearch";
 
 }  // namespace qm::screen

@@ -21,10 +21,12 @@ struct SplitMix {
 
 // The 48-bit linear congruential generator that lrand48 is defined by, kept here so a
 // seeded run does not depend on (or disturb) the C library's hidden state.
+// Unseeded, it starts where the C library's unseeded lrand48 starts (state 0), so the
+// stream is the same as the library's at every launch.
 struct Lcg48 {
-    uint64_t x;
+    uint64_t x = 0;
     long next() {
-        x = (0x5DEECE66Dull * x + 0xB) & ((1ull << 48) - 1);
+        x = (lcg48::kMultiplier * x + lcg48::kIncrement) & lcg48::kMask;
         return static_cast<long>(x >> 17);
     }
 };
@@ -32,7 +34,7 @@ struct Lcg48 {
 struct Sources {
     std::mutex mutex;
     std::optional<SplitMix> arc;
-    std::optional<Lcg48> lcg;
+    Lcg48 lcg;
 };
 
 Sources& sources() {
@@ -52,8 +54,7 @@ uint32_t arc4random() {
 long lrand48() {
     auto& s = sources();
     std::lock_guard lock(s.mutex);
-    if (s.lcg) return s.lcg->next();
-    return ::lrand48();
+    return s.lcg.next();
 }
 
 void seedRandomSources(uint64_t seed) {
@@ -64,11 +65,23 @@ void seedRandomSources(uint64_t seed) {
     s.lcg = Lcg48{((seed & 0xFFFFFFFFull) << 16) | 0x330E};
 }
 
+Lrand48Run::Lrand48Run() {
+    auto& s = sources();
+    std::lock_guard lock(s.mutex);
+    x_ = s.lcg.x;
+}
+
+Lrand48Run::~Lrand48Run() {
+    auto& s = sources();
+    std::lock_guard lock(s.mutex);
+    s.lcg.x = x_;
+}
+
 void resetRandomSources() {
     auto& s = sources();
     std::lock_guard lock(s.mutex);
     s.arc.reset();
-    s.lcg.reset();
+    s.lcg = Lcg48{};
 }
 
 float randomRange(float lo, float hi) {

@@ -7,16 +7,12 @@
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/device/AudioEngine.h"
-#include "engine/device/UserDefault.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
 #include "kit/ButtonPress.h"
 #include "kit/PhoneSqueeze.h"
-#include "kit/ScreenLinks.h"
-#include "kit/ScreenNames.h"
 #include "kit/Wallet.h"
-#include "kit/globals.h"
 #include "services/PluginBridge.h"
 #include "services/RewardedVideo.h"
 
@@ -52,10 +48,6 @@ constexpr LevelRewardTable kWordCross{2, kWordCrossVideo, kWordCrossLabels};
 bool covers(AnswerCountRange range, int answers) {
     return answers >= range.from && answers <= range.to;
 }
-
-constexpr const char* kRateUsKey = "FirstTimeRateUs";
-// Every third level may ask for a rating.
-constexpr int kRateUsEvery = 3;
 
 constexpr qe::Vec2 kBannerPosition{384, 830};
 constexpr const char* kBannerFrameFormat = "level_clear_ani%d.png";
@@ -211,7 +203,8 @@ void WheelLevelComplete::lvlComExtraCoinFun() {
         leaveSoon();
     };
     if (!requestRewardedVideo(layer_, std::move(request))) {
-        pay(baseReward(*def_.rewards, def_.answers));
+        pay(def_.videoUnavailablePaysVideo ? videoReward(*def_.rewards, def_.answers)
+                                           : baseReward(*def_.rewards, def_.answers));
         leaveSoon();
     }
 }
@@ -226,30 +219,7 @@ void WheelLevelComplete::leaveSoon() {
 }
 
 void WheelLevelComplete::sceneReplaceFun() {
-    if (def_.counter % kRateUsEvery == 0 &&
-        !qe::UserDefault::getInstance().getBoolForKey(kRateUsKey)) {
-        layer_->scheduleOnce(
-            [this](float) {
-                qe::UserDefault::getInstance().setBoolForKey(kRateUsKey, true);
-                if (layerScreen(screen::kRateUs))
-                    waitForRateUs();
-                else
-                    def_.leave();
-            },
-            kRateUsDelay, "rateUs");
-        return;
-    }
-    def_.leave();
-}
-
-void WheelLevelComplete::waitForRateUs() {
-    layer_->schedule(
-        [this](float) {
-            if (isRateUsPopup) return;
-            layer_->unschedule("rateUsClosed");
-            def_.leave();
-        },
-        0, "rateUsClosed");
+    leaveThroughRateUs(layer_, def_.counter, def_.leave);
 }
 
 }  // namespace qm

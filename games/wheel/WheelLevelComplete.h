@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/Popup.h"
+#include "kit/RateUsBreak.h"
 
 namespace qe {
 class MenuItem;
@@ -55,6 +56,9 @@ struct WheelLevelCompleteDef {
     std::function<void()> refreshCoins;
     // Leaves the level: the next level, or the selection screen after the last one.
     std::function<void()> leave;
+    // The video button, pressed while a video was offered but none can be shown any more:
+    // false pays the base reward, true the video's.
+    bool videoUnavailablePaysVideo = false;
 };
 
 // The level-complete popup and its ways out, written once for both letter-wheel games.
@@ -68,8 +72,8 @@ class WheelLevelComplete {
     static constexpr int kBannerZ = 60;
     static constexpr int kCoinZ = 100;
     static constexpr int kButtonsZ = 250;
-    static constexpr float kLeaveDelay = 0.5f;   // seconds from the payment to leaving
-    static constexpr float kRateUsDelay = 1.5f;  // seconds before the rate-us popup
+    static constexpr float kLeaveDelay = 0.5f;  // seconds from the payment to leaving
+    static constexpr float kRateUsDelay = qm::kRateUsDelay;
     static constexpr const char* kVideoPollKey = "lvlComExtraCoin";
 
     WheelLevelComplete(qe::Node* layer, WheelLevelCompleteDef def);
@@ -94,7 +98,6 @@ class WheelLevelComplete {
     void payBase(qe::Node* pressed);
     void pay(int coins);
     void leaveSoon();
-    void waitForRateUs();
 
     qe::Node* layer_;
     WheelLevelCompleteDef def_;

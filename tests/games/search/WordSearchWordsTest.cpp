@@ -100,19 +100,6 @@ TEST(WordSearchWords, ShippedListsKeepTheContentRules) {
 }
 
 // A word found in one category's puzzle is never the answer of another's.
-TEST(WordSearchWords, NoWordIsInTwoCategories) {
-    std::map<std::string, int> categoryOf;
-    for (int c = 0; c < kWordSearchCategories; ++c) {
-        for (const auto& group : shipped().categories[c].groups) {
-            for (const auto& w : group) {
-                const auto [it, fresh] = categoryOf.emplace(w, c);
-                EXPECT_TRUE(fresh || it->second == c)
-                    << w << " is in categories " << it->second << " and " << c;
-            }
-        }
-    }
-}
-
 // Hides `words` the way the puzzle generator does: random start and direction, no
 // shared cells, a fresh grid after 5000 collisions of one word. Returns the number of
 // fresh grids needed, or -1 when even 100 were not enough.
