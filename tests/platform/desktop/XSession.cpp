@@ -31,6 +31,11 @@ pid_t spawn(const std::vector<std::string>& argv, const std::string& display,
     setpgid(0, 0);
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // NOTE: in a sanitizer build the window's X and D-Bus client libraries keep what they
+    // allocated to the end of the process, which the leak check would report as the game's
+    // exit status; the game's own leaks are the headless and game tests' to find.
+    const char* asan = getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
     const int out =
         ::open(log.empty() ? "/dev/null" : log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int in = ::open("/dev/null", O_RDONLY);
