@@ -11,6 +11,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "kit/ButtonPress.h"
+#include "kit/Listeners.h"
 #include "kit/PhoneSqueeze.h"
 #include "kit/ScreenLinks.h"
 #include "kit/ScreenNames.h"
@@ -92,12 +93,8 @@ bool LevelSceneWordConnect::isCompleted(int episode) {
 
 bool LevelSceneWordConnect::init() {
     if (!qe::Layer::init()) return false;
-    qe::EventListenerKeyboard keys;
-    keys.onKeyReleased = [this](qe::KeyCode key) {
-        if (key == qe::KeyCode::Back) onBackKey();
-    };
-    keys.enabled = false;
-    keys_ = addKeyListener(std::move(keys));
+    keys_ = listenForBackKey(
+        this, [this] { onBackKey(); }, false);
     scheduleOnce([this](float) { keyPadEnable(); }, 1.0f, "keyPadEnable");
 
     qe::Sprite* background = qe::Sprite::create(kBackground);
@@ -137,14 +134,7 @@ bool LevelSceneWordConnect::init() {
             kScrollDelay, "scrollToLastCompleted");
     }
 
-    qe::EventListenerTouchOneByOne touch;
-    touch.onTouchBegan = [this](qe::Touch* t) {
-        onTouchDown(convertToNodeSpace(t->getLocation()));
-        return true;
-    };
-    touch.onTouchMoved = [this](qe::Touch* t) { location = convertToNodeSpace(t->getLocation()); };
-    touch.onTouchEnded = [this](qe::Touch* t) { location = convertToNodeSpace(t->getLocation()); };
-    addTouchListener(std::move(touch));
+    listenForTouchDown(this, [this](qe::Vec2 point) { onTouchDown(point); });
     applyPhoneSqueeze(this, background);
     return true;
 }

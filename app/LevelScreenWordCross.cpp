@@ -5,6 +5,7 @@
 #include "engine/runtime/ScreenRegistry.h"
 #include "games/wheel/CrossPzl.h"
 #include "kit/ButtonPress.h"
+#include "kit/Listeners.h"
 #include "kit/PhoneSqueeze.h"
 #include "kit/ScreenLinks.h"
 #include "kit/ScreenNames.h"
@@ -97,11 +98,7 @@ qe::Scene* LevelScreenWordCross::createScene() {
 
 bool LevelScreenWordCross::init() {
     if (!qe::Layer::init()) return false;
-    qe::EventListenerKeyboard keys;
-    keys.onKeyReleased = [this](qe::KeyCode key) {
-        if (key == qe::KeyCode::Back) onBackKey();
-    };
-    keys_ = addKeyListener(std::move(keys));
+    keys_ = listenForBackKey(this, [this] { onBackKey(); });
 
     qe::Sprite* background = qe::Sprite::create(kBackground);
     background->setPosition(kCentre);
@@ -115,14 +112,7 @@ bool LevelScreenWordCross::init() {
     grid_ = LevelGrid::create(levelListDef(this));
     addChild(grid_, kScrollZ);
 
-    qe::EventListenerTouchOneByOne touch;
-    touch.onTouchBegan = [this](qe::Touch* t) {
-        onTouchDown(convertToNodeSpace(t->getLocation()));
-        return true;
-    };
-    touch.onTouchMoved = [this](qe::Touch* t) { location = convertToNodeSpace(t->getLocation()); };
-    touch.onTouchEnded = [this](qe::Touch* t) { location = convertToNodeSpace(t->getLocation()); };
-    addTouchListener(std::move(touch));
+    listenForTouchDown(this, [this](qe::Vec2 point) { onTouchDown(point); });
     applyPhoneSqueeze(this, background);
     return true;
 }

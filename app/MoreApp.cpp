@@ -6,6 +6,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "kit/ButtonPress.h"
+#include "kit/Listeners.h"
 #include "kit/PhoneSqueeze.h"
 #include "kit/ScreenLinks.h"
 #include "kit/ScreenNames.h"
@@ -85,12 +86,8 @@ bool MoreApp::init() {
     touch.enabled = false;
     touch_ = addTouchListener(std::move(touch));
 
-    qe::EventListenerKeyboard keys;
-    keys.onKeyReleased = [this](qe::KeyCode key) {
-        if (key == qe::KeyCode::Back) backToMenu();
-    };
-    keys.enabled = false;
-    key_ = addKeyListener(std::move(keys));
+    key_ = listenForBackKey(
+        this, [this] { backToMenu(); }, false);
     scheduleOnce([this](float) { keyBackStart(); }, kQuietSeconds, "keyBackStart");
     return true;
 }

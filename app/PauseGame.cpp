@@ -9,6 +9,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
 #include "kit/ButtonPress.h"
+#include "kit/Listeners.h"
 #include "kit/Overlay.h"
 #include "kit/PhoneSqueeze.h"
 #include "kit/ScreenLinks.h"
@@ -117,11 +118,7 @@ bool PauseGame::init() {
     touches.onTouchBegan = [this](qe::Touch* t) { return onTouchBegan(t); };
     touches.swallowTouches = true;
     addTouchListener(std::move(touches));
-    qe::EventListenerKeyboard keys;
-    keys.onKeyReleased = [this](qe::KeyCode key) {
-        if (key == qe::KeyCode::Back) onBackKey();
-    };
-    addKeyListener(std::move(keys));
+    listenForBackKey(this, [this] { onBackKey(); });
     applyPhoneSqueeze(this, background);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "games/wheel/WordConnect.h"
 #include "games/wheel/WordConnectLevels.h"
 #include "kit/ButtonPress.h"
+#include "kit/Listeners.h"
 #include "kit/PhoneSqueeze.h"
 #include "kit/ScreenLinks.h"
 #include "kit/ScreenNames.h"
@@ -64,12 +65,8 @@ qe::Scene* SubLevelSceneWordConnect::createScene() {
 
 bool SubLevelSceneWordConnect::init() {
     if (!qe::Layer::init()) return false;
-    qe::EventListenerKeyboard keys;
-    keys.onKeyReleased = [this](qe::KeyCode key) {
-        if (key == qe::KeyCode::Back) onBackKey();
-    };
-    keys.enabled = false;
-    keys_ = addKeyListener(std::move(keys));
+    keys_ = listenForBackKey(
+        this, [this] { onBackKey(); }, false);
     scheduleOnce([this](float) { keyPadEnable(); }, 1.0f, "keyPadEnable");
 
     addSprite(this, kBackground, kCentre);

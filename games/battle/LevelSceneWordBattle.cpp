@@ -12,6 +12,7 @@
 #include "games/battle/BattleWords.h"
 #include "kit/ButtonPress.h"
 #include "kit/LevelGrid.h"
+#include "kit/Listeners.h"
 #include "kit/PhoneSqueeze.h"
 #include "kit/ScreenLinks.h"
 #include "kit/ScreenNames.h"
@@ -87,12 +88,8 @@ qe::Scene* LevelSceneWordBattle::createScene() {
 
 bool LevelSceneWordBattle::init() {
     if (!qe::Layer::init()) return false;
-    qe::EventListenerKeyboard keys;
-    keys.onKeyReleased = [this](qe::KeyCode key) {
-        if (key == qe::KeyCode::Back) onBackKey();
-    };
-    keys.enabled = false;
-    keys_ = addKeyListener(std::move(keys));
+    keys_ = listenForBackKey(
+        this, [this] { onBackKey(); }, false);
 
     qe::Sprite* background = qe::Sprite::create("bg_episode_select.png");
     background->setPosition(kCentre);

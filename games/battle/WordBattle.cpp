@@ -13,6 +13,7 @@
 #include "engine/runtime/ScreenRegistry.h"
 #include "games/battle/WordBattleParts.h"
 #include "kit/ButtonPress.h"
+#include "kit/Listeners.h"
 #include "kit/Overlay.h"
 #include "kit/ScreenLinks.h"
 #include "kit/ScreenNames.h"
@@ -117,11 +118,7 @@ bool WordBattle::init() {
         if (!inputBlocked()) tryDone();
     };
     typedKeys_ = listenForTypedKeys(this, std::move(typed));
-    qe::EventListenerKeyboard keys;
-    keys.onKeyReleased = [this](qe::KeyCode key) {
-        if (key == qe::KeyCode::Back) onBackKey();
-    };
-    keys_ = addKeyListener(std::move(keys));
+    keys_ = listenForBackKey(this, [this] { onBackKey(); });
     keyPadOn();
 
     rowCount = targetScore / 3 + 2;

@@ -22,6 +22,7 @@
 #include "games/wheel/WheelLevelComplete.h"
 #include "kit/ButtonPress.h"
 #include "kit/CoinFlight.h"
+#include "kit/Listeners.h"
 #include "kit/Overlay.h"
 #include "kit/PhoneSqueeze.h"
 #include "kit/RateUsBreak.h"
@@ -329,12 +330,8 @@ void WordSearch::listen() {
     };
     touch.onTouchEnded = [this](qe::Touch* t) { onTouchUp(convertToNodeSpace(t->getLocation())); };
     touch_ = addTouchListener(std::move(touch));
-    qe::EventListenerKeyboard keys;
-    keys.onKeyReleased = [this](qe::KeyCode key) {
-        if (key == qe::KeyCode::Back) onBackKey();
-    };
-    keys.enabled = false;
-    keys_ = addKeyListener(std::move(keys));
+    keys_ = listenForBackKey(
+        this, [this] { onBackKey(); }, false);
     setTouchSystem(false);
     scheduleOnce([this](float) { setTouchOn(); }, kStartLockSeconds, "setTouchOn");
     scheduleOnce([this](float) { keyPadEnable(); }, kStartLockSeconds, "keyPadEnable");
