@@ -14,32 +14,14 @@ import argparse
 import json
 import os
 import plistlib
-import subprocess
 import sys
 import tempfile
+
+from headless import Driver
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 DICTIONARY = os.path.join(ROOT, "assets", "data", "AlphabetData copy.plist")
-
-
-class Driver:
-    def __init__(self, binary, store, seed):
-        self.proc = subprocess.Popen([binary, "--store", store, "--seed", str(seed), "-"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-    def send(self, *lines):
-        for line in lines:
-            self.proc.stdin.write(line + "\n")
-        self.proc.stdin.flush()
-
-    def dump(self):
-        self.send("dump")
-        return json.loads(self.proc.stdout.readline())
-
-    def close(self):
-        self.send("quit")
-        self.proc.communicate(timeout=30)
 
 
 def tables():
@@ -150,7 +132,7 @@ def report(level, want, board, shown):
 
 def fresh_level_one(binary, words, seed, max_turns, shots):
     with tempfile.TemporaryDirectory() as tmp:
-        driver = Driver(binary, os.path.join(tmp, "store.sqlite"), seed)
+        driver = Driver(binary, "--store", os.path.join(tmp, "store.sqlite"), "--seed", str(seed))
         driver.send("wait 1.5")
         board = Board(driver.dump())
         driver.send("tap " + board.centre("word_battle_play.png"), "wait 3")
@@ -199,7 +181,7 @@ def main():
     for level in [int(x) for x in args.levels.split(",") if x]:
         for want in [p for p in args.plays.split(",") if p]:
             with tempfile.TemporaryDirectory() as tmp:
-                driver = Driver(args.headless, os.path.join(tmp, "store.sqlite"), args.seed)
+                driver = Driver(args.headless, "--store", os.path.join(tmp, "store.sqlite"), "--seed", str(args.seed))
                 driver.send("wait 1", "store WordBattleHint true",
                             f"set whichLevelWB {level - 1}", "open WordBattle", "wait 1.5")
                 board, shown = play_match(driver, words, want, args.max_turns)

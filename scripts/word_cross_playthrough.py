@@ -11,43 +11,18 @@ the coins at the end (each level pays 2 coins a word on continue).
 Prints one line per level and a summary; exits 1 at the first level that does not end
 the way it should."""
 import argparse
-import json
 import os
 import plistlib
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from headless import Driver  # noqa: E402
 from word_connect_shots import letters as wheel, path, trace as wheel_trace  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS_LISTED = 203
 COUNTER_KEY = "globleLevelWordCross"
 BASE_COINS_PER_WORD = 2
-
-
-class Driver:
-    def __init__(self, binary):
-        self.proc = subprocess.Popen([binary, "--seed", "7", "-"], stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                     text=True)
-
-    def send(self, *lines):
-        for line in lines:
-            self.proc.stdin.write(line + "\n")
-        self.proc.stdin.flush()
-
-    def dump(self):
-        self.send("dump")
-        line = self.proc.stdout.readline()
-        if not line:
-            raise SystemExit("the driver has gone")
-        return json.loads(line)
-
-    def close(self):
-        self.send("quit")
-        self.proc.stdin.close()
-        self.proc.wait()
 
 
 def level_words(index):
@@ -123,7 +98,7 @@ def main():
     parser.add_argument("--binary", default=os.path.join(ROOT, "build", "quillmere-headless"))
     args = parser.parse_args()
 
-    driver = Driver(args.binary)
+    driver = Driver(args.binary, "--seed", "7")
     driver.send("wait 2")
     state = driver.dump()
     coins = state["store"]["globleCoin"]

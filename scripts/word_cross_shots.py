@@ -33,7 +33,7 @@ def midplay(driver, index, out):
 
 def main(binary, out):
     os.makedirs(out, exist_ok=True)
-    driver = Driver(binary)
+    driver = Driver(binary, "--seed", "7")
     driver.send("wait 2", "store globleLevelWordCross 41", "open LevelScreenWordCross",
                 "wait 2.2", f"shot {out}/word-cross-list.png")
     midplay(driver, SMALL_GRID, f"{out}/word-cross-small-grid.png")

@@ -8,35 +8,16 @@ along it, cell by cell, then continues from the level-complete popup.
 
 Prints one line per level and exits 1 when any level does not complete."""
 import argparse
-import json
-import subprocess
 import sys
 import tempfile
+
+from headless import Driver
 import os
 
 DIRECTIONS = [(-1, 0), (1, 0), (0, -1), (0, 1), (-1, -1), (-1, 1), (1, -1), (1, 1)]
 START_LOCK = 2.2      # seconds: the grid slides in and takes no touches
 TO_POPUP = 3.5        # seconds from the last word to the level-complete popup
 TO_NEXT = 2.5         # seconds from continue to the next scene
-
-
-class Driver:
-    def __init__(self, binary, store):
-        self.proc = subprocess.Popen([binary, "--store", store, "--seed", "11", "-"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-    def send(self, *lines):
-        for line in lines:
-            self.proc.stdin.write(line + "\n")
-        self.proc.stdin.flush()
-
-    def dump(self):
-        self.send("dump")
-        return json.loads(self.proc.stdout.readline())
-
-    def close(self):
-        self.send("quit")
-        self.proc.wait()
 
 
 def grid_of(state):
@@ -112,7 +93,7 @@ def finish_level(driver, category, level):
 def play_levels(binary, category, first, last):
     failed = 0
     with tempfile.TemporaryDirectory() as folder:
-        driver = Driver(binary, os.path.join(folder, "store.sqlite"))
+        driver = Driver(binary, "--store", os.path.join(folder, "store.sqlite"), "--seed", "11")
         # The rate-us popup would stop the run every third level.
         driver.send("store FirstTimeRateUs true")
         for level in range(first, last + 1):
@@ -131,7 +112,7 @@ def play_levels(binary, category, first, last):
 def play_route(binary):
     """Menu -> Word Search -> category 0 -> level 1, all words, continue, on to level 2."""
     with tempfile.TemporaryDirectory() as folder:
-        driver = Driver(binary, os.path.join(folder, "store.sqlite"))
+        driver = Driver(binary, "--store", os.path.join(folder, "store.sqlite"), "--seed", "11")
         driver.send("wait 1")
         steps = [("word_search_btn.png", 3.0), ("word_s_level_1.png", 4.0), ("ws_lvl_btn_1.png", 4.0)]
         for image, settle in steps:
