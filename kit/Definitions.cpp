@@ -1,0 +1,155 @@
+#include "kit/Definitions.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/base/Log.h"
+#include "engine/base/Plist.h"
+#include "engine/device/FileUtils.h"
+
+// "definitions.plist" holds one array, "bases": one string per base word, in which
+// segments are separated by '|' (a character no gloss holds):
+//
+//   walk|vuse one's feet to advance|nthe act of traveling by foot|Twalked|Gwalking|Fwalks
+//
+// The first segment is the base word. A segment beginning with a lower-case letter is a
+// sense: n noun, v verb, a adjective, r adverb, then its gloss; one or two, the most
+// frequent first. A segment beginning with an upper-case letter is an inflected form
+// shown with this base's senses: P "plural of", T "past tense of", G "-ing form of",
+// C "comparative of", S "superlative of", F "form of". So each gloss is stored once and
+// the file has one node per base, which keeps the first load short.
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kFile = "definitions.plist";
+constexpr char kSeparator = '|';
+
+struct Code {
+    char letter;
+    const char* text;
+};
+constexpr Code kPartsOfSpeech[] = {
+    {'n', "noun"}, {'v', "verb"}, {'a', "adjective"}, {'r', "adverb"}};
+constexpr Code kForms[] = {{'P', "plural of"},      {'T', "past tense of"},  {'G', "-ing form of"},
+                           {'C', "comparative of"}, {'S', "superlative of"}, {'F', "form of"}};
+
+template <size_t N>
+const char* codeText(const Code (&codes)[N], char letter) {
+    for (const Code& c : codes) {
+        if (c.letter == letter) return c.text;
+    }
+    return nullptr;
+}
+
+// Where a word's entry is: the base string it sits in and, for a form, the form's code.
+struct Slot {
+    uint32_t base;
+    char form;  // 0 for the base word itself
+};
+
+struct Loaded {
+    qe::Value root;                       // owns the strings the index views
+    std::vector<std::string_view> bases;  // the "bases" strings
+    std::unordered_map<std::string_view, Slot> index;
+};
+
+// Set once the file was tried: empty unique_ptr when it could not be read.
+struct State {
+    bool tried = false;
+    std::unique_ptr<Loaded> loaded;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::unique_ptr<Loaded> readFile() {
+    const std::optional<std::string> data = qe::FileUtils::getInstance().getDataFromFile(kFile);
+    if (!data) {
+        qe::logWarning(std::string(kFile) + ": not found in the assets; no word has a definition");
+        return nullptr;
+    }
+    qe::PlistResult plist = qe::readPlistString(*data, kFile);
+    const qe::Value* bases = nullptr;
+    if (plist.ok() && plist.value->isDictionary()) {
+        bases = plist.value->asDictionary().find("bases");
+    }
+    if (!bases || !bases->isArray()) {
+        qe::logWarning(plist.ok() ? std::string(kFile) + ": has no \"bases\" array"
+                                  : plist.error.message());
+        return nullptr;
+    }
+    auto loaded = std::make_unique<Loaded>();
+    loaded->root = std::move(*plist.value);
+    const qe::ValueVector& strings = loaded->root.asDictionary().find("bases")->asArray();
+    loaded->bases.reserve(strings.size());
+    loaded->index.reserve(strings.size() * 3);
+    for (const qe::Value& v : strings) {
+        if (!v.isString()) continue;
+        const std::string_view entry = v.asString();
+        const auto base = static_cast<uint32_t>(loaded->bases.size());
+        loaded->bases.push_back(entry);
+        size_t end = entry.find(kSeparator);
+        loaded->index.emplace(entry.substr(0, end), Slot{base, 0});
+        while (end != std::string_view::npos) {
+            const size_t start = end + 1;
+            end = entry.find(kSeparator, start);
+            if (start < entry.size() && entry[start] >= 'A' && entry[start] <= 'Z') {
+                const std::string_view form = entry.substr(start + 1, end - start - 1);
+                loaded->index.emplace(form, Slot{base, entry[start]});
+            }
+        }
+    }
+    return loaded;
+}
+
+const Loaded* loadedFile() {
+    State& s = state();
+    if (!s.tried) {
+        s.tried = true;
+        s.loaded = readFile();
+    }
+    return s.loaded.get();
+}
+
+}  // namespace
+
+std::optional<Definition> lookupDefinition(std::string_view word) {
+    std::string key(word);
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    const Loaded* file = key.empty() ? nullptr : loadedFile();
+    if (!file) return std::nullopt;
+    const auto found = file->index.find(key);
+    if (found == file->index.end()) return std::nullopt;
+
+    Definition d;
+    const std::string_view entry = file->bases[found->second.base];
+    size_t end = entry.find(kSeparator);
+    d.word = std::move(key);
+    d.base = std::string(entry.substr(0, end));
+    if (found->second.form) {
+        if (const char* form = codeText(kForms, found->second.form)) d.form = form;
+    }
+    while (end != std::string_view::npos && d.senses.size() < 2) {
+        const size_t start = end + 1;
+        end = entry.find(kSeparator, start);
+        if (start >= entry.size()) break;
+        if (const char* pos = codeText(kPartsOfSpeech, entry[start])) {
+            d.senses.push_back({pos, std::string(entry.substr(start + 1, end - start - 1))});
+        }
+    }
+    if (d.senses.empty()) return std::nullopt;
+    return d;
+}
+
+void resetDefinitions() {
+    state() = State{};
+}
+
+}  // namespace qm
