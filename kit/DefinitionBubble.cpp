@@ -44,8 +44,18 @@ qe::Label* addLabel(qe::Node* parent, const std::string& text, float size, qe::C
 
 DefinitionBubbleDef defaultDefinitionBubbleDef() {
     DefinitionBubbleDef def;
-    def.describe = [](const std::string&) { return std::string(DefinitionBubble::kNoDefinition); };
+    def.describe = [](const std::string& word) { return definitionText(lookupDefinition(word)); };
     return def;
+}
+
+std::string definitionText(const std::optional<Definition>& definition) {
+    if (!definition || definition->senses.empty()) return DefinitionBubble::kNoDefinition;
+    std::string text;
+    auto line = [&text](const std::string& s) { text += (text.empty() ? "" : "\n") + s; };
+    if (!definition->form.empty()) line(definition->form + " " + definition->base);
+    for (const DefinitionSense& sense : definition->senses)
+        line(sense.partOfSpeech + ": " + sense.gloss);
+    return text;
 }
 
 void DefinitionBubble::attach(qe::Node* parent, int z, DefinitionBubbleDef def) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "kit/Definitions.h"
 
 namespace qe {
 class Label;
@@ -38,10 +40,15 @@ struct DefinitionBubbleDef {
     float ceiling = 1024;
     // Closes by itself this long after it opened without a touch.
     float closeSeconds = 2;
-    // The definition text of a word (lower case, as the game keeps it).
+    // The definition text of a word (lower case, as the game keeps it); the default looks
+    // it up in "definitions.plist".
     std::function<std::string(const std::string& word)> describe;
 };
 DefinitionBubbleDef defaultDefinitionBubbleDef();
+
+// What the bubble says of a definition, one line each before wrapping: the form first
+// ("plural of child"), then each sense as "noun: gloss"; "No definition yet" without one.
+std::string definitionText(const std::optional<Definition>& definition);
 
 // The definition of a tapped word, shared by the word games: one bubble at a time, closed
 // by the next touch anywhere or `closeSeconds` without one. It never takes a touch: the
