@@ -70,7 +70,10 @@ Form exceptionForm(const std::string& form, const std::string& base, Pos pos,
 std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet) {
     std::vector<BaseForm> out;
     auto add = [&](std::string base, Pos pos, Form form) {
-        if (base == word || !wordnet.has(base, pos)) return;
+        // A collocation (comics -> comic_strip) is no base a player's word is shown with.
+        const bool plain =
+            std::all_of(base.begin(), base.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (!plain || base == word || !wordnet.has(base, pos)) return;
         const bool seen = std::any_of(out.begin(), out.end(), [&](const BaseForm& b) {
             return b.base == base && b.pos == pos;
         });

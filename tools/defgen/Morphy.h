@@ -26,8 +26,8 @@ struct BaseForm {
 // The bases WordNet's morphology finds for `word`, in its order: per part of speech
 // (noun, verb, adjective, adverb) the exception list first, then the detachment rules
 // (noun -s -ses -xes -zes -ches -shes -men -ies; verb -s -ies -es -ed -ing; adjective
-// -er -est), each base kept only where WordNet has it in that part of speech. The word
-// itself is never among them.
+// -er -est), each base kept only where WordNet has it in that part of speech and it is
+// one plain word. The word itself is never among them.
 std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet);
 
 }  // namespace defgen
