@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -38,6 +40,39 @@ qe::Label* addLabel(qe::Node* parent, const std::string& text, float size, qe::C
     label->setName(name);
     parent->addChild(label, 1);
     return label;
+}
+
+// The "noun:" that opens a sense, or nothing for any other line.
+std::string_view senseHead(std::string_view paragraph) {
+    const size_t colon = paragraph.find(':');
+    if (colon == std::string_view::npos ||
+        paragraph.substr(0, colon).find(' ') != std::string_view::npos)
+        return {};
+    return paragraph.substr(0, colon + 1);
+}
+
+// Each sense's part of speech in `colour`, where its paragraph begins a line of `label`.
+void colourSenseHeads(qe::Label* label, std::string_view source, qe::Color3B colour) {
+    std::vector<std::string_view> heads;
+    for (size_t start = 0; start <= source.size();) {
+        const size_t end = std::min(source.find('\n', start), source.size());
+        if (std::string_view head = senseHead(source.substr(start, end - start)); !head.empty())
+            heads.push_back(head);
+        start = end + 1;
+    }
+    const std::string& shown = label->getString();
+    size_t next = 0;
+    int firstChar = 0;
+    for (size_t start = 0; start <= shown.size() && next < heads.size();) {
+        const size_t end = std::min(shown.find('\n', start), shown.size());
+        const std::string_view line(shown.data() + start, end - start);
+        if (line.starts_with(heads[next])) {
+            const int length = static_cast<int>(qe::decodeUtf8(heads[next++]).size());
+            for (int i = 0; i < length; ++i) label->setLetterColor(firstChar + i, colour);
+        }
+        firstChar += static_cast<int>(qe::decodeUtf8(line).size()) + 1;
+        start = end + 1;
+    }
 }
 
 }  // namespace
@@ -80,6 +115,7 @@ void DefinitionBubble::show(const std::string& word, qe::Vec2 point) {
                      {0.5f, 1}, "definitionWord");
     text_ = addLabel(root_, wrapText(text, style, textWidth, def_.maxLines), def_.textFontSize,
                      def_.textColour, qe::HAlign::Left, {0, 1}, "definitionText");
+    colourSenseHeads(text_, text, def_.headColour);
     const float height = std::max(2 * def_.sliceHeight,
                                   def_.topPadding + word_->getContentSize().height + def_.wordGap +
                                       text_->getContentSize().height + def_.bottomPadding);

@@ -27,6 +27,7 @@ struct DefinitionBubbleDef {
     float textFontSize = 32;
     qe::Color3B wordColour{113, 4, 4};
     qe::Color3B textColour{35, 35, 35};
+    qe::Color3B headColour{176, 96, 24};  // a sense's part of speech
     float sidePadding = 30;
     float topPadding = 20;
     float wordGap = 6;

@@ -102,7 +102,8 @@ TEST_F(DefinitionBubbleTest, StaysInsideTheScreenAndUnderTheCeilingUnsqueezedWhe
     }
 }
 
-TEST_F(DefinitionBubbleTest, TheTextWrapsInsideThePanelAndTheWordShowsInCapitals) {
+TEST_F(DefinitionBubbleTest,
+       TheTextWrapsInsideThePanelUnderTheWordInCapitalsWithEachPartOfSpeechMarked) {
     attach(kLongText);
     bubble.show("apple", {384, 300});
     EXPECT_EQ(bubble.wordLabel()->getString(), "APPLE");
@@ -114,6 +115,12 @@ TEST_F(DefinitionBubbleTest, TheTextWrapsInsideThePanelAndTheWordShowsInCapitals
     const qe::Rect words = text->getWorldBoundingBox();
     EXPECT_GE(words.minY(), panel.minY());
     EXPECT_LE(words.maxY(), bubble.wordLabel()->getWorldBoundingBox().minY());
+    // Each sense's part of speech stands out, its gloss does not.
+    const std::string& shown = text->getString();
+    const int verb = static_cast<int>(shown.find("\nverb:")) + 1;
+    for (int head : {0, 4, verb, verb + 4})
+        EXPECT_EQ(text->getLetterColor(head), def.headColour) << head;
+    for (int gloss : {6, verb + 6}) EXPECT_NE(text->getLetterColor(gloss), def.headColour) << gloss;
 }
 
 TEST_F(DefinitionBubbleTest, TheNextTouchClosesItAndStillReachesTheGameOneBubbleAtATime) {
