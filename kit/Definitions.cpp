@@ -148,6 +148,10 @@ std::optional<Definition> lookupDefinition(std::string_view word) {
     return d;
 }
 
+bool definitionsLoaded() {
+    return state().tried;
+}
+
 void resetDefinitions() {
     state() = State{};
 }
