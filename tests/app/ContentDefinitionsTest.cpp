@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "app/ContentTestSupport.h"
@@ -59,6 +60,7 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
     const auto& blocked = test::excludedWords();
     resetDefinitions();
     std::map<std::string, std::string, std::less<>> baseOf;  // every word of the file
+    std::set<std::string> baseWords;
     for (const qe::Value& v : bases->asArray()) {
         ASSERT_TRUE(v.isString());
         const std::vector<std::string_view> parts = segments(v.asString());
@@ -82,14 +84,34 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
             EXPECT_TRUE(plainWord(form) && !blocked.count(form)) << v.asString();
             EXPECT_TRUE(baseOf.emplace(form, base).second) << form << " twice";
         }
-        EXPECT_TRUE(senses >= 1 && senses <= 2) << v.asString();
-        EXPECT_TRUE(baseOf.emplace(base, base).second) << base << " twice";
+        EXPECT_GE(senses, 1u) << v.asString();
+        EXPECT_TRUE(baseWords.insert(base).second) << base << " twice";
     }
+    // A word that is both is looked up as the form (fixing: -ing form of fix, the base of
+    // fixings).
+    for (const std::string& base : baseWords) baseOf.emplace(base, base);
+    // What a form shows: the senses of its part of speech.
+    const std::map<std::string, std::vector<std::string>> shownFor = {
+        {"", {"noun", "verb", "adjective", "adverb"}},
+        {"plural of", {"noun"}},
+        {"past tense of", {"verb"}},
+        {"-ing form of", {"verb"}},
+        {"form of", {"verb"}},
+        {"comparative of", {"adjective", "adverb"}},
+        {"superlative of", {"adjective", "adverb"}}};
     for (const auto& [word, base] : baseOf) {
         const auto d = lookupDefinition(word);
         ASSERT_TRUE(d.has_value()) << word;
         EXPECT_EQ(d->base, base) << word;
         EXPECT_EQ(d->form.empty(), word == base) << word;
+        ASSERT_TRUE(d->senses.size() >= 1 && d->senses.size() <= 2) << word;
+        const auto shown = shownFor.find(d->form);
+        ASSERT_NE(shown, shownFor.end()) << word << ": " << d->form;
+        for (const DefinitionSense& s : d->senses) {
+            EXPECT_NE(std::find(shown->second.begin(), shown->second.end(), s.partOfSpeech),
+                      shown->second.end())
+                << word << " (" << d->form << " " << base << ") shows a " << s.partOfSpeech;
+        }
     }
 }
 
