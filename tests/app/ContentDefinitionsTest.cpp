@@ -115,6 +115,44 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
     }
 }
 
+// Everyday forms of each kind, with the base and name the generator must choose: irregular
+// ones from the exception lists, regular ones from the detachment rules, and words where
+// the first rule found is not the one to show (does is no plural of doe, devotees no form
+// of devote, stopped more than its adjective).
+TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
+    struct Case {
+        const char* word;
+        const char* base;
+        const char* form;
+        const char* partOfSpeech;
+    };
+    const Case cases[] = {
+        {"geese", "goose", "plural of", "noun"},
+        {"children", "child", "plural of", "noun"},
+        {"churches", "church", "plural of", "noun"},
+        {"boxes", "box", "plural of", "noun"},
+        {"devotees", "devotee", "plural of", "noun"},
+        {"ran", "run", "past tense of", "verb"},
+        {"carried", "carry", "past tense of", "verb"},
+        {"stopped", "stop", "past tense of", "verb"},
+        {"went", "go", "form of", "verb"},
+        {"does", "do", "form of", "verb"},
+        {"wishes", "wish", "form of", "verb"},
+        {"hoping", "hope", "-ing form of", "verb"},
+        {"happier", "happy", "comparative of", "adjective"},
+        {"biggest", "big", "superlative of", "adjective"},
+        {"walk", "walk", "", "verb"},
+    };
+    resetDefinitions();
+    for (const Case& c : cases) {
+        const auto d = lookupDefinition(c.word);
+        ASSERT_TRUE(d.has_value()) << c.word;
+        EXPECT_EQ(d->base, c.base) << c.word;
+        EXPECT_EQ(d->form, c.form) << c.word;
+        EXPECT_EQ(d->senses[0].partOfSpeech, c.partOfSpeech) << c.word;
+    }
+}
+
 struct Coverage {
     const char* list;
     std::vector<std::string> words;
