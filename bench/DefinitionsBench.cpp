@@ -15,7 +15,10 @@ constexpr const char* kWords[] = {"walk",   "geese",  "running", "happier", "bes
 
 void BM_FirstDefinitionLookup(benchmark::State& state) {
     for (auto _ : state) {
+        // Freeing the file loaded before is no part of a first look-up.
+        state.PauseTiming();
         qm::resetDefinitions();
+        state.ResumeTiming();
         auto d = qm::lookupDefinition("walk");
         if (!d) {
             state.SkipWithError("definitions.plist did not load");

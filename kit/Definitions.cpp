@@ -1,5 +1,6 @@
 #include "kit/Definitions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -14,11 +15,16 @@
 //   walk|vuse one's feet to advance|nthe act of traveling by foot|Twalked|Gwalking|Fwalks
 //
 // The first segment is the base word. A segment beginning with a lower-case letter is a
-// sense: n noun, v verb, a adjective, r adverb, then its gloss; one or two, the most
-// frequent first. A segment beginning with an upper-case letter is an inflected form
-// shown with this base's senses: P "plural of", T "past tense of", G "-ing form of",
-// C "comparative of", S "superlative of", F "form of". So each gloss is stored once and
-// the file has one node per base, which keeps the first load short.
+// sense: n noun, v verb, a adjective, r adverb, then its gloss, the most frequent first.
+// A segment beginning with an upper-case letter is an inflected form shown with this
+// base's senses: P "plural of", T "past tense of", G "-ing form of", C "comparative of",
+// S "superlative of", F "form of". The base word shows its first two senses; a form the
+// first two of its own part of speech (a plural the noun senses, T, G and F the verb
+// senses, a comparison the adjective senses, or the adverb's where there are none), so a
+// base stores the senses its forms need besides its own. A word that is a form of one
+// base and the base of forms of its own (fixing, fixings) is looked up as the form. Each
+// gloss is stored once and the file has one node per base, which keeps the first load
+// short.
 
 namespace qm {
 
@@ -27,19 +33,34 @@ namespace {
 constexpr const char* kFile = "definitions.plist";
 constexpr char kSeparator = '|';
 
-struct Code {
+constexpr size_t kMaxSenses = 2;
+
+struct PartOfSpeech {
+    char letter;
+    const char* name;
+};
+constexpr PartOfSpeech kPartsOfSpeech[] = {
+    {'n', "noun"}, {'v', "verb"}, {'a', "adjective"}, {'r', "adverb"}};
+
+struct FormCode {
     char letter;
     const char* text;
+    std::string_view shows;  // the parts of speech whose senses it shows, the first found
 };
-constexpr Code kPartsOfSpeech[] = {
-    {'n', "noun"}, {'v', "verb"}, {'a', "adjective"}, {'r', "adverb"}};
-constexpr Code kForms[] = {{'P', "plural of"},      {'T', "past tense of"},  {'G', "-ing form of"},
-                           {'C', "comparative of"}, {'S', "superlative of"}, {'F', "form of"}};
+constexpr FormCode kForms[] = {{'P', "plural of", "n"},       {'T', "past tense of", "v"},
+                               {'G', "-ing form of", "v"},    {'C', "comparative of", "ar"},
+                               {'S', "superlative of", "ar"}, {'F', "form of", "v"}};
 
-template <size_t N>
-const char* codeText(const Code (&codes)[N], char letter) {
-    for (const Code& c : codes) {
-        if (c.letter == letter) return c.text;
+const char* partOfSpeechName(char letter) {
+    for (const PartOfSpeech& p : kPartsOfSpeech) {
+        if (p.letter == letter) return p.name;
+    }
+    return nullptr;
+}
+
+const FormCode* formCode(char letter) {
+    for (const FormCode& f : kForms) {
+        if (f.letter == letter) return &f;
     }
     return nullptr;
 }
@@ -100,7 +121,7 @@ std::unique_ptr<Loaded> readFile() {
             end = entry.find(kSeparator, start);
             if (start < entry.size() && entry[start] >= 'A' && entry[start] <= 'Z') {
                 const std::string_view form = entry.substr(start + 1, end - start - 1);
-                loaded->index.emplace(form, Slot{base, entry[start]});
+                loaded->index.insert_or_assign(form, Slot{base, entry[start]});
             }
         }
     }
@@ -128,24 +149,42 @@ std::optional<Definition> lookupDefinition(std::string_view word) {
     const auto found = file->index.find(key);
     if (found == file->index.end()) return std::nullopt;
 
-    Definition d;
     const std::string_view entry = file->bases[found->second.base];
+    std::vector<std::string_view> senses;  // the sense segments, letter first
     size_t end = entry.find(kSeparator);
+    Definition d;
     d.word = std::move(key);
     d.base = std::string(entry.substr(0, end));
-    if (found->second.form) {
-        if (const char* form = codeText(kForms, found->second.form)) d.form = form;
-    }
-    while (end != std::string_view::npos && d.senses.size() < 2) {
+    while (end != std::string_view::npos) {
         const size_t start = end + 1;
         end = entry.find(kSeparator, start);
-        if (start >= entry.size()) break;
-        if (const char* pos = codeText(kPartsOfSpeech, entry[start])) {
-            d.senses.push_back({pos, std::string(entry.substr(start + 1, end - start - 1))});
+        const std::string_view segment = entry.substr(start, end - start);
+        if (segment.size() > 1 && partOfSpeechName(segment[0])) senses.push_back(segment);
+    }
+    char shown = 0;  // the part of speech a form shows; 0: the first senses of any
+    if (const FormCode* form = formCode(found->second.form)) {
+        d.form = form->text;
+        for (char letter : form->shows) {
+            const bool has = std::any_of(senses.begin(), senses.end(),
+                                         [&](std::string_view s) { return s[0] == letter; });
+            if (has) {
+                shown = letter;
+                break;
+            }
+        }
+    }
+    for (std::string_view s : senses) {
+        if (d.senses.size() == kMaxSenses) break;
+        if (shown == 0 || s[0] == shown) {
+            d.senses.push_back({partOfSpeechName(s[0]), std::string(s.substr(1))});
         }
     }
     if (d.senses.empty()) return std::nullopt;
     return d;
+}
+
+bool definitionsLoaded() {
+    return state().tried;
 }
 
 void resetDefinitions() {

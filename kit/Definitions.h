@@ -26,6 +26,9 @@ struct Definition {
 // (one log line, once).
 std::optional<Definition> lookupDefinition(std::string_view word);
 
+// True once a look-up has read (or tried to read) the file: start-up never does.
+bool definitionsLoaded();
+
 // Forgets the loaded file (tests and asset-root changes).
 void resetDefinitions();
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "app/ContentTestSupport.h"
@@ -59,6 +60,7 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
     const auto& blocked = test::excludedWords();
     resetDefinitions();
     std::map<std::string, std::string, std::less<>> baseOf;  // every word of the file
+    std::set<std::string> baseWords;
     for (const qe::Value& v : bases->asArray()) {
         ASSERT_TRUE(v.isString());
         const std::vector<std::string_view> parts = segments(v.asString());
@@ -82,14 +84,72 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
             EXPECT_TRUE(plainWord(form) && !blocked.count(form)) << v.asString();
             EXPECT_TRUE(baseOf.emplace(form, base).second) << form << " twice";
         }
-        EXPECT_TRUE(senses >= 1 && senses <= 2) << v.asString();
-        EXPECT_TRUE(baseOf.emplace(base, base).second) << base << " twice";
+        EXPECT_GE(senses, 1u) << v.asString();
+        EXPECT_TRUE(baseWords.insert(base).second) << base << " twice";
     }
+    // A word that is both is looked up as the form (fixing: -ing form of fix, the base of
+    // fixings).
+    for (const std::string& base : baseWords) baseOf.emplace(base, base);
+    // What a form shows: the senses of its part of speech.
+    const std::map<std::string, std::vector<std::string>> shownFor = {
+        {"", {"noun", "verb", "adjective", "adverb"}},
+        {"plural of", {"noun"}},
+        {"past tense of", {"verb"}},
+        {"-ing form of", {"verb"}},
+        {"form of", {"verb"}},
+        {"comparative of", {"adjective", "adverb"}},
+        {"superlative of", {"adjective", "adverb"}}};
     for (const auto& [word, base] : baseOf) {
         const auto d = lookupDefinition(word);
         ASSERT_TRUE(d.has_value()) << word;
         EXPECT_EQ(d->base, base) << word;
         EXPECT_EQ(d->form.empty(), word == base) << word;
+        ASSERT_TRUE(d->senses.size() >= 1 && d->senses.size() <= 2) << word;
+        const auto shown = shownFor.find(d->form);
+        ASSERT_NE(shown, shownFor.end()) << word << ": " << d->form;
+        for (const DefinitionSense& s : d->senses) {
+            EXPECT_NE(std::find(shown->second.begin(), shown->second.end(), s.partOfSpeech),
+                      shown->second.end())
+                << word << " (" << d->form << " " << base << ") shows a " << s.partOfSpeech;
+        }
+    }
+}
+
+// Everyday forms of each kind, with the base and name the generator must choose: irregular
+// ones from the exception lists, regular ones from the detachment rules, and words where
+// the first rule found is not the one to show (does is no plural of doe, devotees no form
+// of devote, stopped more than its adjective).
+TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
+    struct Case {
+        const char* word;
+        const char* base;
+        const char* form;
+        const char* partOfSpeech;
+    };
+    const Case cases[] = {
+        {"geese", "goose", "plural of", "noun"},
+        {"children", "child", "plural of", "noun"},
+        {"churches", "church", "plural of", "noun"},
+        {"boxes", "box", "plural of", "noun"},
+        {"devotees", "devotee", "plural of", "noun"},
+        {"ran", "run", "past tense of", "verb"},
+        {"carried", "carry", "past tense of", "verb"},
+        {"stopped", "stop", "past tense of", "verb"},
+        {"went", "go", "form of", "verb"},
+        {"does", "do", "form of", "verb"},
+        {"wishes", "wish", "form of", "verb"},
+        {"hoping", "hope", "-ing form of", "verb"},
+        {"happier", "happy", "comparative of", "adjective"},
+        {"biggest", "big", "superlative of", "adjective"},
+        {"walk", "walk", "", "verb"},
+    };
+    resetDefinitions();
+    for (const Case& c : cases) {
+        const auto d = lookupDefinition(c.word);
+        ASSERT_TRUE(d.has_value()) << c.word;
+        EXPECT_EQ(d->base, c.base) << c.word;
+        EXPECT_EQ(d->form, c.form) << c.word;
+        EXPECT_EQ(d->senses[0].partOfSpeech, c.partOfSpeech) << c.word;
     }
 }
 

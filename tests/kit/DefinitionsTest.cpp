@@ -14,16 +14,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Three bases in the file's layout: one with two senses and two forms, an adjective with
-// its comparison forms, and a gloss with a character XML escapes.
+// Bases in the file's layout: nouns and verbs with their forms, a base whose plural shows
+// its noun sense after two verb senses, comparisons of an adjective and of an adverb,
+// words that are a form of one base and the base of another form (listed after and
+// before the base they are a form of), and a gloss with a character XML escapes.
 constexpr const char* kFixture = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0">
 <dict>
 	<key>bases</key>
 	<array>
-		<string>goose|nweb-footed long-necked bird|vpinch or poke in the buttocks|Pgeese</string>
+		<string>goose|nweb-footed long-necked bird|vprod or poke suddenly|Pgeese</string>
 		<string>walk|vuse one's feet to advance|nthe act of traveling by foot|Twalked|Gwalking|Fwalks</string>
-		<string>fast|aacting or moving quickly|Cfaster|Sfastest</string>
+		<string>fast|aacting or moving quickly|rquickly|Cfaster|Sfastest</string>
+		<string>fly|vtravel through the air|vmove quickly or suddenly|ntwo-winged insects|Pflies</string>
+		<string>soon|rin the near future|Csooner|Ssoonest</string>
+		<string>better|nsomething superior in quality|Pbetters</string>
+		<string>fix|vrestore by replacing a part|Gfixing</string>
+		<string>fixing|nthe act of putting in working order|Pfixings</string>
+		<string>good|aof high quality|Cbetter</string>
 		<string>salt|na compound &amp; a seasoning</string>
 	</array>
 </dict>
@@ -70,12 +78,20 @@ TEST_F(DefinitionsTest, FindsBasesAndFormsInAnyCase) {
     };
     const Case cases[] = {
         {"goose", "goose", "goose", "", "noun", 2},
-        {"Geese", "geese", "goose", "plural of", "noun", 2},
-        {"WALKED", "walked", "walk", "past tense of", "verb", 2},
-        {"walking", "walking", "walk", "-ing form of", "verb", 2},
-        {"walks", "walks", "walk", "form of", "verb", 2},
+        {"Geese", "geese", "goose", "plural of", "noun", 1},
+        {"WALKED", "walked", "walk", "past tense of", "verb", 1},
+        {"walking", "walking", "walk", "-ing form of", "verb", 1},
+        {"walks", "walks", "walk", "form of", "verb", 1},
         {"faster", "faster", "fast", "comparative of", "adjective", 1},
         {"fastest", "fastest", "fast", "superlative of", "adjective", 1},
+        {"fast", "fast", "fast", "", "adjective", 2},
+        {"fly", "fly", "fly", "", "verb", 2},
+        {"flies", "flies", "fly", "plural of", "noun", 1},
+        {"sooner", "sooner", "soon", "comparative of", "adverb", 1},
+        {"fixing", "fixing", "fix", "-ing form of", "verb", 1},
+        {"fixings", "fixings", "fixing", "plural of", "noun", 1},
+        {"better", "better", "good", "comparative of", "adjective", 1},
+        {"betters", "betters", "better", "plural of", "noun", 1},
     };
     for (const Case& c : cases) {
         const auto d = lookupDefinition(c.asked);
@@ -86,10 +102,11 @@ TEST_F(DefinitionsTest, FindsBasesAndFormsInAnyCase) {
         ASSERT_EQ(d->senses.size(), c.senses) << c.asked;
         EXPECT_EQ(d->senses[0].partOfSpeech, c.firstPartOfSpeech) << c.asked;
     }
-    const auto geese = lookupDefinition("geese");
-    EXPECT_EQ(geese->senses[0].gloss, "web-footed long-necked bird");
-    EXPECT_EQ(geese->senses[1].partOfSpeech, "verb");
-    EXPECT_EQ(geese->senses[1].gloss, "pinch or poke in the buttocks");
+    const auto goose = lookupDefinition("goose");
+    EXPECT_EQ(goose->senses[0].gloss, "web-footed long-necked bird");
+    EXPECT_EQ(goose->senses[1].partOfSpeech, "verb");
+    EXPECT_EQ(goose->senses[1].gloss, "prod or poke suddenly");
+    EXPECT_EQ(lookupDefinition("geese")->senses[0].gloss, "web-footed long-necked bird");
     EXPECT_EQ(lookupDefinition("salt")->senses[0].gloss, "a compound & a seasoning");
     EXPECT_TRUE(logLines_.empty());
 }

@@ -7,9 +7,24 @@ namespace defgen {
 namespace {
 
 constexpr char kSeparator = '|';
-constexpr int kMaxSenses = 2;
+constexpr size_t kMaxSenses = 2;
 
 }  // namespace
+
+Pos shownPos(const std::string& base, Form form, const WordNet& wordnet) {
+    switch (form) {
+        case Form::Plural:
+            return Pos::Noun;
+        case Form::Comparative:
+        case Form::Superlative:
+            return wordnet.has(base, Pos::Adjective) ? Pos::Adjective : Pos::Adverb;
+        case Form::PastTense:
+        case Form::IngForm:
+        case Form::Other:
+            break;
+    }
+    return Pos::Verb;
+}
 
 bool DefinitionTable::glossIsClean(const std::string& gloss) const {
     std::string word;
@@ -27,47 +42,64 @@ bool DefinitionTable::glossIsClean(const std::string& gloss) const {
     return true;
 }
 
-const std::optional<BaseEntry>& DefinitionTable::entryOf(const std::string& base) {
-    const auto found = looked_.find(base);
-    if (found != looked_.end()) return found->second;
-    std::optional<BaseEntry>& entry = looked_[base];
-    if (blocklist_.blocks(base)) return entry;
-    std::vector<Sense> senses = wordnet_.senses(base);
-    if (senses.size() > kMaxSenses) senses.resize(kMaxSenses);
-    const auto kept = std::remove_if(senses.begin(), senses.end(),
-                                     [&](const Sense& s) { return !glossIsClean(s.gloss); });
-    droppedGlosses_ += static_cast<int>(senses.end() - kept);
-    senses.erase(kept, senses.end());
-    if (!senses.empty()) entry = BaseEntry{std::move(senses), {}};
-    return entry;
+const std::vector<Sense>& DefinitionTable::sensesOf(const std::string& base) {
+    auto found = senses_.find(base);
+    if (found == senses_.end()) found = senses_.emplace(base, wordnet_.senses(base)).first;
+    return found->second;
+}
+
+std::vector<int> DefinitionTable::shown(const std::string& base, std::optional<Pos> pos) {
+    std::vector<int> ranks;
+    if (blocklist_.blocks(base)) return ranks;
+    const std::vector<Sense>& senses = sensesOf(base);
+    size_t taken = 0;
+    for (size_t rank = 0; rank < senses.size() && taken < kMaxSenses; ++rank) {
+        if (pos && senses[rank].pos != *pos) continue;
+        ++taken;
+        if (glossIsClean(senses[rank].gloss)) {
+            ranks.push_back(static_cast<int>(rank));
+        } else {
+            dropped_.emplace(base, static_cast<int>(rank));
+        }
+    }
+    return ranks;
+}
+
+void DefinitionTable::use(const std::string& base, const std::vector<int>& ranks) {
+    BaseEntry& entry = used_[base];
+    for (int rank : ranks) entry.senses.emplace(rank, sensesOf(base)[static_cast<size_t>(rank)]);
 }
 
 bool DefinitionTable::add(const std::string& word) {
     if (blocklist_.blocks(word)) return false;
-    if (wordnet_.hasAny(word)) {
-        const auto& entry = entryOf(word);
-        if (!entry) return false;
-        used_.try_emplace(word, BaseEntry{entry->senses, {}});
-        return true;
-    }
+    // Of the bases WordNet's morphology finds, the one whose senses in the form's part of
+    // speech were tagged most often (does: do, not doe), the first found on a tie.
+    const BaseForm* best = nullptr;
+    std::vector<int> bestRanks;
+    int bestCount = -1;
     const std::vector<BaseForm> candidates = baseForms(word, wordnet_);
     for (const BaseForm& candidate : candidates) {
-        const auto& entry = entryOf(candidate.base);
-        if (!entry) continue;
-        // Of the rules that lead to this base, the one of the part of speech shown first
-        // names the form ("walks" shown with a verb sense first is a form, not a plural).
-        Form form = candidate.form;
-        for (const BaseForm& other : candidates) {
-            if (other.base == candidate.base && other.pos == entry->senses.front().pos) {
-                form = other.form;
-                break;
-            }
-        }
-        auto& used = used_.try_emplace(candidate.base, BaseEntry{entry->senses, {}}).first->second;
-        used.forms[word] = form;
+        const int count = wordnet_.topTagCount(candidate.base, candidate.pos);
+        if (count <= bestCount) continue;
+        std::vector<int> ranks =
+            shown(candidate.base, shownPos(candidate.base, candidate.form, wordnet_));
+        if (ranks.empty()) continue;
+        best = &candidate;
+        bestRanks = std::move(ranks);
+        bestCount = count;
+    }
+    // A word WordNet has shows its own senses, unless none of them was ever tagged and a
+    // base's were: "stopped" is the past tense of stop before it is a blocked nose.
+    if (wordnet_.hasAny(word) && (bestCount <= 0 || wordnet_.topTagCount(word) > 0)) {
+        const std::vector<int> ranks = shown(word, std::nullopt);
+        if (ranks.empty()) return false;
+        use(word, ranks);
         return true;
     }
-    return false;
+    if (!best) return false;
+    use(best->base, bestRanks);
+    used_[best->base].forms[word] = best->form;
+    return true;
 }
 
 size_t DefinitionTable::formCount() const {
@@ -81,7 +113,7 @@ qe::Value DefinitionTable::toPlist() const {
     bases.reserve(used_.size());
     for (const auto& [base, entry] : used_) {
         std::string line = base;
-        for (const Sense& s : entry.senses) {
+        for (const auto& [rank, s] : entry.senses) {
             line += kSeparator;
             line += posLetter(s.pos);
             line += s.gloss;

@@ -11,6 +11,7 @@ struct Rule {
     const char* suffix;
     const char* ending;
     Form form;
+    bool afterSibilant = false;  // only where the base ends in s, x, z, ch, sh or o
 };
 
 // WordNet's detachment rules, in its order.
@@ -26,7 +27,7 @@ constexpr Rule kRules[] = {
     {Pos::Verb, "s", "", Form::Other},
     {Pos::Verb, "ies", "y", Form::Other},
     {Pos::Verb, "es", "e", Form::Other},
-    {Pos::Verb, "es", "", Form::Other},
+    {Pos::Verb, "es", "", Form::Other, true},
     {Pos::Verb, "ed", "e", Form::PastTense},
     {Pos::Verb, "ed", "", Form::PastTense},
     {Pos::Verb, "ing", "e", Form::IngForm},
@@ -40,6 +41,18 @@ constexpr Rule kRules[] = {
 bool endsWith(const std::string& s, std::string_view suffix) {
     return s.size() > suffix.size() &&
            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// A verb takes -es after these endings (wishes, boxes, goes) and -s after any other, so
+// "devotees" is no form of devote.
+bool takesEs(const std::string& base) {
+    for (const char* ending : {"s", "x", "z", "ch", "sh", "o"}) {
+        const std::string_view e(ending);
+        if (base.size() >= e.size() && base.compare(base.size() - e.size(), e.size(), e) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // What an exception list's entry is: the lists do not say, the form's ending does. A
@@ -85,8 +98,10 @@ std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet)
         }
         for (const Rule& rule : kRules) {
             if (rule.pos != pos || !endsWith(word, rule.suffix)) continue;
-            add(word.substr(0, word.size() - std::string_view(rule.suffix).size()) + rule.ending,
-                pos, rule.form);
+            std::string base =
+                word.substr(0, word.size() - std::string_view(rule.suffix).size()) + rule.ending;
+            if (rule.afterSibilant && !takesEs(base)) continue;
+            add(std::move(base), pos, rule.form);
         }
     }
     return out;

@@ -182,6 +182,29 @@ std::string WordNet::glossAt(Pos pos, long offset) const {
     return bar == std::string_view::npos ? std::string() : withoutExamples(line.substr(bar + 3));
 }
 
+int WordNet::tagCount(std::string_view lemma, Pos pos, int senseNumber) const {
+    const auto found =
+        counts_.find({std::string(lemma) + '%' + char('0' + countsPosNumber(pos)), senseNumber});
+    return found == counts_.end() ? 0 : found->second;
+}
+
+int WordNet::topTagCount(std::string_view lemma, Pos pos) const {
+    const auto& index = files_[static_cast<size_t>(pos)].index;
+    const auto found = index.find(lemma);
+    int top = 0;
+    if (found == index.end()) return top;
+    for (size_t i = 0; i < found->second.size(); ++i) {
+        top = std::max(top, tagCount(lemma, pos, static_cast<int>(i) + 1));
+    }
+    return top;
+}
+
+int WordNet::topTagCount(std::string_view lemma) const {
+    int top = 0;
+    for (Pos pos : kAllPos) top = std::max(top, topTagCount(lemma, pos));
+    return top;
+}
+
 std::vector<Sense> WordNet::senses(std::string_view lemma) const {
     struct Ranked {
         Sense sense;
@@ -192,13 +215,10 @@ std::vector<Sense> WordNet::senses(std::string_view lemma) const {
         const auto& index = files_[static_cast<size_t>(pos)].index;
         const auto found = index.find(lemma);
         if (found == index.end()) continue;
-        const std::string key = std::string(lemma) + '%' + char('0' + countsPosNumber(pos));
         for (size_t i = 0; i < found->second.size(); ++i) {
             const int number = static_cast<int>(i) + 1;
-            const auto count = counts_.find({key, number});
             all.push_back(
-                {{pos, glossAt(pos, found->second[i]), count == counts_.end() ? 0 : count->second},
-                 number});
+                {{pos, glossAt(pos, found->second[i]), tagCount(lemma, pos, number)}, number});
         }
     }
     std::stable_sort(all.begin(), all.end(), [](const Ranked& a, const Ranked& b) {

@@ -36,6 +36,9 @@ class WordNet {
     // then part of speech (noun, verb, adjective, adverb), so that with no counts each
     // part of speech shows its first sense before any shows its second.
     std::vector<Sense> senses(std::string_view lemma) const;
+    // The highest tag count of a sense of `lemma` in `pos` (0 when none was tagged).
+    int topTagCount(std::string_view lemma, Pos pos) const;
+    int topTagCount(std::string_view lemma) const;
     // The bases an exception list gives for `form` (empty when it lists none).
     const std::vector<std::string>& exceptions(std::string_view form, Pos pos) const;
     // The forms an exception list gives `base` for (empty when none).
@@ -49,6 +52,7 @@ class WordNet {
         std::string data;
     };
     std::string glossAt(Pos pos, long offset) const;
+    int tagCount(std::string_view lemma, Pos pos, int senseNumber) const;
 
     std::array<PosFiles, 4> files_;
     // "lemma%N" (N: 1 noun, 2 verb, 3 adjective, 4 adverb, satellites counted as 3) and

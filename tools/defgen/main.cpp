@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         return fail("cannot write " + options.out);
 
     std::printf(
-        "definitions: %zu bases, %zu forms, %d glosses dropped for a blocked word, %ju bytes\n",
+        "definitions: %zu bases, %zu forms, %zu glosses dropped for a blocked word, %ju bytes\n",
         table.bases().size(), table.formCount(), table.droppedGlosses(),
         static_cast<uintmax_t>(std::filesystem::file_size(options.out)));
     for (const defgen::WordSet& set : sets) {
