@@ -103,7 +103,6 @@ class WordBattle : public qe::Layer {
     const Popup& popup() const { return popup_; }
     bool matchOver() const { return over_; }
     int passesInARow() const { return passes_; }
-    const DefinitionBubble& definition() const { return definition_; }
 
     // Everything a key of the on-screen or the computer keyboard does (touch case 7).
     void typeKey(int letter);

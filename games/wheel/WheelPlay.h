@@ -105,7 +105,6 @@ class WheelPlay {
     int wrongStreak() const { return shortcuts_.wrongStreak(); }
     WheelLevelComplete* levelComplete() const { return levelComplete_.get(); }
     FreeCoinsPopup* freeCoinsPopup() const { return freeCoinsPopup_; }
-    const DefinitionBubble& definition() const { return definition_; }
 
   private:
     void buildEffects();
