@@ -98,6 +98,16 @@ qe::Label* BattleRows::points(Side side, int row) const {
     return rows_.at(static_cast<size_t>(row)).sides[side].points;
 }
 
+std::optional<std::string> BattleRows::wordAt(qe::Vec2 point) const {
+    for (const Row& row : rows_) {
+        for (const Box& b : row.sides) {
+            if (b.box->getScaleX() <= 0 || b.word->getString().empty()) continue;
+            if (b.box->getWorldBoundingBox().containsPoint(point)) return b.word->getString();
+        }
+    }
+    return std::nullopt;
+}
+
 void BattleRows::fill(Side side, int row, const std::string& text, float delay, const char* sound,
                       bool scores) {
     ensure(row);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/base/Geometry.h"
 
 namespace qe {
 class Label;
@@ -42,6 +45,9 @@ class BattleRows {
     qe::Sprite* box(Side side, int row) const;
     qe::Label* word(Side side, int row) const;
     qe::Label* points(Side side, int row) const;
+    // The word of a box shown under `point` (world), either side; nothing over an empty
+    // box, a missed turn or a box still to scale in.
+    std::optional<std::string> wordAt(qe::Vec2 point) const;
 
   private:
     struct Box {

@@ -125,6 +125,9 @@ bool WordBattle::init() {
     oppWords.assign(static_cast<size_t>(rowCount), "");
     myWords.assign(static_cast<size_t>(rowCount), "");
     buildScreen();
+    DefinitionBubbleDef definition = defaultDefinitionBubbleDef();
+    definition.ceiling = stage_.topBand->getWorldBoundingBox().minY();
+    definition_.attach(this, kDefinitionZ, std::move(definition));
     openingWord();
     buildHint();
 
@@ -275,10 +278,17 @@ bool WordBattle::onTouchBegan(qe::Touch* touch) {
         if (label->getBoundingBox().containsPoint(
                 hintPanel_->convertToNodeSpace(touch->getLocation()))) {
             pickHint(i);
-            break;
+            return true;
         }
     }
+    showDefinitionAt(touch->getLocation());
     return true;
+}
+
+void WordBattle::showDefinitionAt(qe::Vec2 world) {
+    // Rows scrolled up under the top band are out of sight.
+    if (location.y >= stage_.topBand->getBoundingBox().minY()) return;
+    if (std::optional<std::string> word = rows_.wordAt(world)) definition_.show(*word, world);
 }
 
 void WordBattle::onTouchEnded(qe::Touch* touch) {

@@ -9,6 +9,7 @@
 #include "games/battle/BattleRows.h"
 #include "games/battle/BattleStage.h"
 #include "games/battle/BattleWords.h"
+#include "kit/DefinitionBubble.h"
 #include "kit/Popup.h"
 
 namespace qe {
@@ -38,6 +39,8 @@ class WordBattle : public qe::Layer {
     static constexpr int kMaxTyped = 12;
     // Passes of the opponent in a row that end the match.
     static constexpr int kPassesToEnd = 2;
+    // The definition bubble draws over the rows and labels, under the popups (z 150).
+    static constexpr int kDefinitionZ = 100;
 
     static qe::Scene* createScene();
     static WordBattle* create() { return qe::createAutoreleased<WordBattle>(); }
@@ -147,6 +150,8 @@ class WordBattle : public qe::Layer {
     void openPause();
     void openShop();
     bool hits(const qe::Node* node) const;
+    // A tap on a played word shows its definition; the turn goes on meanwhile.
+    void showDefinitionAt(qe::Vec2 world);
 
     BattleStage stage_;
     BattleRows rows_;
@@ -169,6 +174,7 @@ class WordBattle : public qe::Layer {
     qe::KeyListenerPtr keys_;
     qe::KeyListenerPtr typedKeys_;
     Popup popup_;
+    DefinitionBubble definition_;
     bool keyPad_ = true;
     bool startShown_ = false;
     bool coinFrames_ = true;

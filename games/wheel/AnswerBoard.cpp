@@ -105,6 +105,13 @@ qe::Sprite* AnswerBoard::emptyBox(int answer, int index) const {
     return row(answer).cells[static_cast<size_t>(index)].empty;
 }
 
+int AnswerBoard::answerAt(qe::Vec2 point) const {
+    for (size_t k = 0; k < rows_.size(); ++k)
+        for (const Cell& cell : rows_[k].cells)
+            if (cell.empty->getBoundingBox().containsPoint(point)) return static_cast<int>(k);
+    return -1;
+}
+
 void AnswerBoard::showFound(int answer) {
     auto stampIn = [] {
         return qe::Sequence::create(qe::DelayTime::create(kFoundDelay),

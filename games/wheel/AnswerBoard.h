@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+
 namespace qe {
 class Label;
 class Node;
@@ -28,6 +30,8 @@ class AnswerBoard {
     int letterCount(int answer) const { return static_cast<int>(row(answer).cells.size()); }
     qe::Label* letter(int answer, int index) const;
     qe::Sprite* emptyBox(int answer, int index) const;
+    // The answer whose row has a box under `point` (layer space), or -1.
+    int answerAt(qe::Vec2 point) const;
 
     // The found-word effects: boxes pop, letters and filled boxes stamp in, then the row's
     // particles start with "particle_SFX.mp3".

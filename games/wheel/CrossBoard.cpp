@@ -203,6 +203,27 @@ void CrossBoard::wordFill(int word) {
     }
 }
 
+bool CrossBoard::isAcross(int word) const {
+    const std::vector<CrossCell>& cells = placement_.cells[static_cast<size_t>(word)];
+    return cells.size() > 1 && cells[1].row == cells[0].row;
+}
+
+std::optional<std::string> CrossBoard::foundWordAt(qe::Vec2 point) const {
+    for (size_t k = 0; k < cells_.size(); ++k) {
+        for (size_t i = 0; i < cells_[k].size(); ++i) {
+            if (!cells_[k][i].empty->getBoundingBox().containsPoint(point)) continue;
+            std::optional<int> chosen;
+            // Sharers come in word order, so the first across one wins, else the first.
+            for (const Sharer& s : sharers_[gridIndex(placement_.cells[k][i])]) {
+                if (!isFound(s.word)) continue;
+                if (!chosen || (isAcross(s.word) && !isAcross(*chosen))) chosen = s.word;
+            }
+            if (chosen) return words_[static_cast<size_t>(*chosen)];
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> CrossBoard::revealLetter() {
     for (size_t k = 0; k < words_.size(); ++k) {
         if (found_[k]) continue;

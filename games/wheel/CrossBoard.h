@@ -59,6 +59,9 @@ class CrossBoard {
     qe::Sprite* emptyCell(int word, int letter) const { return at(word, letter).empty; }
     qe::Sprite* filledCell(int word, int letter) const { return at(word, letter).filled; }
     qe::Label* letter(int word, int letter) const { return at(word, letter).letter; }
+    // The found word with a cell under `point` (layer space); on a cell two found words
+    // share, the across one (of two across or two down words, the earlier).
+    std::optional<std::string> foundWordAt(qe::Vec2 point) const;
     // One sparkle per letter of the longest word.
     const std::vector<qe::ParticleSystem*>& sparkles() const { return sparkles_; }
 
@@ -84,6 +87,7 @@ class CrossBoard {
     void sparkle(int word);
     void pulseWhereShown(int word);
     bool hintCompletes(int word, int letter) const;
+    bool isAcross(int word) const;
 
     qe::Node* layer_ = nullptr;
     const CrossGridLook* look_ = nullptr;

@@ -92,6 +92,10 @@ int CrossPzl::wordCount() const {
     return board_.wordCount();
 }
 
+std::optional<std::string> CrossPzl::wordAt(qe::Vec2 point) const {
+    return board_.foundWordAt(point);
+}
+
 void registerCrossPzl() {
     qe::ScreenEntry entry;
     entry.open = qe::replaceWith([] { return CrossPzl::createScene(); });

@@ -89,6 +89,7 @@ class CrossPzl : public qe::Layer, private WheelBoard {
     std::optional<std::string> revealLetter() override;
     bool isComplete() const override;
     int wordCount() const override;
+    std::optional<std::string> wordAt(qe::Vec2 point) const override;
 
     CrossPzlLevel level_;
     WheelPlay play_;

@@ -40,6 +40,11 @@ class WheelBoard {
         (void)point;
         return false;
     }
+    // The found word (as spelled) shown under `point` (layer space), for its definition.
+    virtual std::optional<std::string> wordAt(qe::Vec2 point) const {
+        (void)point;
+        return std::nullopt;
+    }
 };
 
 }  // namespace qm

@@ -88,6 +88,9 @@ void WheelPlay::build(qe::Layer* layer, WheelPlayDef def, WheelBoard& board, std
     hud_.build(layer_, def_.hud);
     wheel_.build(layer_, std::move(option), def_.wheel);
     board_->build(*this);
+    DefinitionBubbleDef definition = defaultDefinitionBubbleDef();
+    definition.ceiling = hud_.part(HudPart::TopBand)->getWorldBoundingBox().minY();
+    definition_.attach(layer_, kDefinitionZ, std::move(definition));
     buildEffects();
     WheelShortcuts::Def shortcuts;
     shortcuts.layer = layer_;
@@ -162,7 +165,9 @@ void WheelPlay::generateRand() {
 bool WheelPlay::onTouchBegan(qe::Vec2 point) {
     location = point;
     if (isRateUsPopup || overlayIsUp()) return true;
-    if (!wheel_.touchDown(point)) pressButton(point);
+    if (wheel_.touchDown(point) || pressButton(point)) return true;
+    if (std::optional<std::string> word = board_->wordAt(point))
+        definition_.show(*word, layer_->convertToWorldSpace(point));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "games/wheel/WheelHud.h"
 #include "games/wheel/WheelShortcuts.h"
 #include "games/wheel/WheelTyping.h"
+#include "kit/DefinitionBubble.h"
 
 namespace qe {
 class ParticleSystem;
@@ -64,6 +65,8 @@ class WheelPlay {
     // From the last word to the level-end effects and to the popup (seconds).
     static constexpr float kLevelEffectsDelay = 1.0f;
     static constexpr float kLevelCompleteDelay = 3.0f;
+    // The definition bubble draws over the board and the praise, under every popup.
+    static constexpr int kDefinitionZ = 40;
 
     WheelPlay();
     ~WheelPlay();
@@ -138,6 +141,7 @@ class WheelPlay {
     qe::KeyListenerPtr keys_;
     std::unique_ptr<WheelLevelComplete> levelComplete_;
     FreeCoinsPopup* freeCoinsPopup_ = nullptr;
+    DefinitionBubble definition_;
 };
 
 }  // namespace qm

@@ -110,6 +110,12 @@ bool WordConnect::press(qe::Vec2 point) {
     return jar_.press(point);
 }
 
+std::optional<std::string> WordConnect::wordAt(qe::Vec2 point) const {
+    const int answer = rows_.answerAt(point);
+    if (answer < 0 || !isFound(answer)) return std::nullopt;
+    return level_.answers[static_cast<size_t>(answer)];
+}
+
 void registerWordConnect() {
     qe::ScreenEntry entry;
     entry.open = qe::replaceWith(&WordConnect::createScene);

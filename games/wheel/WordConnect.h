@@ -83,6 +83,7 @@ class WordConnect : public qe::Layer, private WheelBoard {
     bool isComplete() const override;
     int wordCount() const override;
     bool press(qe::Vec2 point) override;
+    std::optional<std::string> wordAt(qe::Vec2 point) const override;
 
     WordConnectLevel level_;
     WheelPlay play_;

@@ -12,6 +12,7 @@
 #include "engine/nodes/DrawOrder.h"
 #include "engine/plugins/PluginKit.h"
 #include "engine/runtime/Transition.h"
+#include "kit/Definitions.h"
 #include "kit/globals.h"
 #include "services/PluginBridge.h"
 
@@ -28,6 +29,8 @@ void GameTest::SetUp() {
     qe::UserDefault::getInstance().open(storePath);
     resetGlobals();
     registerGlobals();
+    // Read again from this test's assets on first use.
+    resetDefinitions();
     qe::AudioEngine::reset();
     qe::Device::clear();
     qe::Application::clear();
@@ -76,6 +79,13 @@ qe::Label* GameTest::findByText(const std::string& text) const {
     auto found = findAll([&](qe::Node* n) {
         auto* l = dynamic_cast<qe::Label*>(n);
         return l && l->getString() == text;
+    });
+    return found.empty() ? nullptr : static_cast<qe::Label*>(found.front());
+}
+
+qe::Label* GameTest::findLabelByName(const std::string& name) const {
+    auto found = findAll([&](qe::Node* n) {
+        return dynamic_cast<qe::Label*>(n) && n->getName() == name && n->isEffectivelyVisible();
     });
     return found.empty() ? nullptr : static_cast<qe::Label*>(found.front());
 }

@@ -26,6 +26,8 @@ class GameTest : public qe::test::EngineTest {
     std::vector<qe::Node*> findAll(const std::function<bool(qe::Node*)>& match) const;
     qe::Sprite* findByImage(const std::string& image) const;  // first match or nullptr
     qe::Label* findByText(const std::string& text) const;
+    // The shown label named `name` ("definitionText"), or nullptr.
+    qe::Label* findLabelByName(const std::string& name) const;
     // Taps the world centre of a node's bounding box.
     void tapNode(const qe::Node* node);
     // The name of the running scene's main layer ("MainScreen").

@@ -247,6 +247,10 @@ constexpr ImageDef kManifest[] = {
     family("l_type_box_%d.png", 0, 15, 170, 64, paintWordRowLeft, Cream, I::None, {}, 14),
     family("r_type_box_%d.png", 0, 15, 230, 64, paintWordRowRight, Cream),
 
+    // The definition bubble of a tapped word (all word games), drawn unsqueezed: a plate
+    // in three slices (top, middle, bottom) whose middle stretches to the wrapped text.
+    family("definition_bubble_%d.png", 0, 2, 600, 40, paintBubbleSlice, Cream),
+
     // Word Battle tutorial, level list (buttons 133.7 apart, the list 209 tall) and
     // the result.
     one("demo_tex.png", 420, 110, paintSpeechBubble, Blue, I::None,

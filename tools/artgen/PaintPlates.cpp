@@ -230,6 +230,30 @@ void paintMessagePlate(Canvas& canvas, const Image& image) {
     cairo_stroke(cr);
 }
 
+void paintBubbleSlice(Canvas& canvas, const Image& image) {
+    // One plate cut in three across (index 0 top, 1 middle, 2 bottom): the middle one is
+    // the same on every row, so the game stretches it to the text without a seam. The
+    // plate runs on past the slice's cut edges, and its shadow is a hard offset copy, for
+    // the same reason.
+    cairo_t* cr = canvas.cr();
+    const double w = image.width, h = image.height;
+    const double past = 4 * h;
+    const double top = image.index == 0 ? 3 : -past;
+    const double bottom = image.index == 2 ? h - 7 : h + past;
+    const Box plate{3, top, w - 6, bottom - top};
+    const double r = 22;
+    roundedRect(cr, {plate.x, plate.y + 4, plate.w, plate.h}, r);
+    setColor(cr, hex(0x5e3516), 0.3);
+    cairo_fill(cr);
+    roundedRect(cr, plate, r);
+    setColor(cr, hex(0xfffaf0));
+    cairo_fill(cr);
+    roundedRect(cr, plate.inset(1.5), r - 1.5);
+    setColor(cr, hex(0xe0a040), 0.9);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
 void paintTypingPanel(Canvas& canvas, const Image& image) {
     cairo_t* cr = canvas.cr();
     const Box panel{2, 2, image.width - 4.0, image.height - 6.0};

@@ -56,6 +56,7 @@ void paintLine(Canvas&, const Image&);
 void paintPedestal(Canvas&, const Image&);
 void paintPlank(Canvas&, const Image&);
 void paintMessagePlate(Canvas&, const Image&);
+void paintBubbleSlice(Canvas&, const Image&);
 void paintTypingPanel(Canvas&, const Image&);
 void paintHintPanel(Canvas&, const Image&);
 void paintGetCoinPlate(Canvas&, const Image&);

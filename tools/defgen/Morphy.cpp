@@ -1,0 +1,110 @@
+#include "Morphy.h"
+
+#include <algorithm>
+
+namespace defgen {
+
+namespace {
+
+struct Rule {
+    Pos pos;
+    const char* suffix;
+    const char* ending;
+    Form form;
+    bool afterSibilant = false;  // only where the base ends in s, x, z, ch, sh or o
+};
+
+// WordNet's detachment rules, in its order.
+constexpr Rule kRules[] = {
+    {Pos::Noun, "s", "", Form::Plural},
+    {Pos::Noun, "ses", "s", Form::Plural},
+    {Pos::Noun, "xes", "x", Form::Plural},
+    {Pos::Noun, "zes", "z", Form::Plural},
+    {Pos::Noun, "ches", "ch", Form::Plural},
+    {Pos::Noun, "shes", "sh", Form::Plural},
+    {Pos::Noun, "men", "man", Form::Plural},
+    {Pos::Noun, "ies", "y", Form::Plural},
+    {Pos::Verb, "s", "", Form::Other},
+    {Pos::Verb, "ies", "y", Form::Other},
+    {Pos::Verb, "es", "e", Form::Other},
+    {Pos::Verb, "es", "", Form::Other, true},
+    {Pos::Verb, "ed", "e", Form::PastTense},
+    {Pos::Verb, "ed", "", Form::PastTense},
+    {Pos::Verb, "ing", "e", Form::IngForm},
+    {Pos::Verb, "ing", "", Form::IngForm},
+    {Pos::Adjective, "er", "", Form::Comparative},
+    {Pos::Adjective, "est", "", Form::Superlative},
+    {Pos::Adjective, "er", "e", Form::Comparative},
+    {Pos::Adjective, "est", "e", Form::Superlative},
+};
+
+bool endsWith(const std::string& s, std::string_view suffix) {
+    return s.size() > suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// A verb takes -es after these endings (wishes, boxes, goes) and -s after any other, so
+// "devotees" is no form of devote.
+bool takesEs(const std::string& base) {
+    for (const char* ending : {"s", "x", "z", "ch", "sh", "o"}) {
+        const std::string_view e(ending);
+        if (base.size() >= e.size() && base.compare(base.size() - e.size(), e.size(), e) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What an exception list's entry is: the lists do not say, the form's ending does. A
+// verb's irregular past is its past tense only where the verb has one such form (ran);
+// with two (went, gone) which is the participle is not told.
+Form exceptionForm(const std::string& form, const std::string& base, Pos pos,
+                   const WordNet& wordnet) {
+    switch (pos) {
+        case Pos::Noun:
+            return Form::Plural;
+        case Pos::Adjective:
+        case Pos::Adverb:
+            return endsWith(form, "st") ? Form::Superlative : Form::Comparative;
+        case Pos::Verb:
+            break;
+    }
+    if (endsWith(form, "ing")) return Form::IngForm;
+    if (endsWith(form, "s") && !endsWith(form, "ss")) return Form::Other;
+    const auto& forms = wordnet.exceptionForms(base, Pos::Verb);
+    const auto pasts = std::count_if(forms.begin(), forms.end(), [](const std::string& f) {
+        return !endsWith(f, "ing") && !(endsWith(f, "s") && !endsWith(f, "ss"));
+    });
+    return pasts == 1 ? Form::PastTense : Form::Other;
+}
+
+}  // namespace
+
+std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet) {
+    std::vector<BaseForm> out;
+    auto add = [&](std::string base, Pos pos, Form form) {
+        // A collocation (comics -> comic_strip) is no base a player's word is shown with.
+        const bool plain =
+            std::all_of(base.begin(), base.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (!plain || base == word || !wordnet.has(base, pos)) return;
+        const bool seen = std::any_of(out.begin(), out.end(), [&](const BaseForm& b) {
+            return b.base == base && b.pos == pos;
+        });
+        if (!seen) out.push_back({std::move(base), pos, form});
+    };
+    for (Pos pos : kAllPos) {
+        for (const std::string& base : wordnet.exceptions(word, pos)) {
+            add(base, pos, exceptionForm(word, base, pos, wordnet));
+        }
+        for (const Rule& rule : kRules) {
+            if (rule.pos != pos || !endsWith(word, rule.suffix)) continue;
+            std::string base =
+                word.substr(0, word.size() - std::string_view(rule.suffix).size()) + rule.ending;
+            if (rule.afterSibilant && !takesEs(base)) continue;
+            add(std::move(base), pos, rule.form);
+        }
+    }
+    return out;
+}
+
+}  // namespace defgen

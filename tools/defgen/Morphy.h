@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "WordNet.h"
+
+namespace defgen {
+
+// How an inflected form relates to its base; the letters the definitions file stores.
+enum class Form : char {
+    Plural = 'P',
+    PastTense = 'T',
+    IngForm = 'G',
+    Comparative = 'C',
+    Superlative = 'S',
+    Other = 'F',  // "form of": the rule tells no more (a verb's -s, a past participle)
+};
+
+struct BaseForm {
+    std::string base;
+    Pos pos;
+    Form form;
+};
+
+// The bases WordNet's morphology finds for `word`, in its order: per part of speech
+// (noun, verb, adjective, adverb) the exception list first, then the detachment rules
+// (noun -s -ses -xes -zes -ches -shes -men -ies; verb -s -ies -es -ed -ing; adjective
+// -er -est), each base kept only where WordNet has it in that part of speech and it is
+// one plain word. The word itself is never among them.
+std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet);
+
+}  // namespace defgen

@@ -1,0 +1,234 @@
+#include "WordNet.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace defgen {
+
+namespace {
+
+bool readFile(const std::string& path, std::string& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path + " (install wordnet-base: scripts/bootstrap --tools)";
+        return false;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+// Calls `line(text)` for every line of `text` that does not start with a space (the
+// licence at the head of the index and data files does).
+template <class Line>
+void forEachLine(std::string_view text, Line line) {
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > at && text[at] != ' ') line(text.substr(at, end - at));
+        at = end + 1;
+    }
+}
+
+std::vector<std::string_view> fields(std::string_view line) {
+    std::vector<std::string_view> out;
+    size_t at = 0;
+    while (at < line.size()) {
+        const size_t start = line.find_first_not_of(' ', at);
+        if (start == std::string_view::npos) break;
+        size_t end = line.find(' ', start);
+        if (end == std::string_view::npos) end = line.size();
+        out.push_back(line.substr(start, end - start));
+        at = end;
+    }
+    return out;
+}
+
+int toInt(std::string_view s) {
+    return std::atoi(std::string(s).c_str());
+}
+
+// The number cntlist.rev's sense keys give the part of speech (satellites, 5, count
+// with the adjectives, whose index numbers them together).
+int countsPosNumber(Pos pos) {
+    return static_cast<int>(pos) + 1;
+}
+
+std::string_view trim(std::string_view s) {
+    const size_t start = s.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    const size_t end = s.find_last_not_of(' ');
+    return s.substr(start, end - start + 1);
+}
+
+}  // namespace
+
+const char* fileSuffix(Pos pos) {
+    constexpr const char* kSuffixes[] = {"noun", "verb", "adj", "adv"};
+    return kSuffixes[static_cast<int>(pos)];
+}
+
+char posLetter(Pos pos) {
+    return "nvar"[static_cast<int>(pos)];
+}
+
+std::string withoutExamples(std::string_view gloss) {
+    // Parts split at the semicolons outside quotes: an example part opens with its quote
+    // (an attribution may follow it, "... him"- W.Churchill); a definition may lead into
+    // one with a colon ("satisfactorily: "he questioned ...""), which is cut off.
+    std::string out;
+    auto addPart = [&out](std::string_view part) {
+        part = trim(part);
+        if (part.empty() || part.front() == '"') return;
+        part = part.substr(0, part.find('"'));
+        while (!part.empty() && (part.back() == ' ' || part.back() == ':' || part.back() == ',')) {
+            part.remove_suffix(1);
+        }
+        if (part.empty()) return;
+        if (!out.empty()) out += "; ";
+        out += part;
+    };
+    bool quoted = false;
+    size_t start = 0;
+    for (size_t i = 0; i < gloss.size(); ++i) {
+        if (gloss[i] == '"') quoted = !quoted;
+        if (gloss[i] == ';' && !quoted) {
+            addPart(gloss.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    addPart(gloss.substr(start));
+    return out;
+}
+
+bool WordNet::load(const std::string& dir, std::string& error) {
+    for (Pos pos : kAllPos) {
+        PosFiles& files = files_[static_cast<size_t>(pos)];
+        const std::string suffix = fileSuffix(pos);
+        std::string text;
+        if (!readFile(dir + "/index." + suffix, text, error)) return false;
+        // lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt offset...
+        forEachLine(text, [&](std::string_view line) {
+            const auto f = fields(line);
+            if (f.size() < 6) return;
+            const size_t pointers = static_cast<size_t>(toInt(f[3]));
+            const size_t senseCount = static_cast<size_t>(toInt(f[2]));
+            const size_t first = 4 + pointers + 2;
+            auto& offsets = files.index[std::string(f[0])];
+            for (size_t i = first; i < f.size() && i < first + senseCount; ++i) {
+                offsets.push_back(std::atol(std::string(f[i]).c_str()));
+            }
+        });
+        if (!readFile(dir + "/" + suffix + ".exc", text, error)) return false;
+        forEachLine(text, [&](std::string_view line) {
+            const auto f = fields(line);
+            for (size_t i = 1; i < f.size(); ++i) {
+                if (f[i] == f[0]) continue;
+                files.exceptions[std::string(f[0])].emplace_back(f[i]);
+                files.forms[std::string(f[i])].emplace_back(f[0]);
+            }
+        });
+        if (!readFile(dir + "/data." + suffix, files.data, error)) return false;
+    }
+    std::string counts;
+    if (!readFile(dir + "/cntlist.rev", counts, error)) return false;
+    // sense_key sense_number tag_cnt; the key is lemma%ss_type:...
+    forEachLine(counts, [&](std::string_view line) {
+        const auto f = fields(line);
+        if (f.size() < 3) return;
+        const size_t percent = f[0].find('%');
+        if (percent == std::string_view::npos || percent + 1 >= f[0].size()) return;
+        int number = f[0][percent + 1] - '0';
+        if (number == 5) number = 3;
+        counts_[{std::string(f[0].substr(0, percent + 1)) + char('0' + number), toInt(f[1])}] =
+            toInt(f[2]);
+    });
+    return true;
+}
+
+bool WordNet::has(std::string_view lemma, Pos pos) const {
+    const auto& index = files_[static_cast<size_t>(pos)].index;
+    return index.find(lemma) != index.end();
+}
+
+bool WordNet::hasAny(std::string_view lemma) const {
+    return std::any_of(kAllPos.begin(), kAllPos.end(), [&](Pos p) { return has(lemma, p); });
+}
+
+const std::vector<std::string>& WordNet::exceptions(std::string_view form, Pos pos) const {
+    static const std::vector<std::string> kNone;
+    const auto& exc = files_[static_cast<size_t>(pos)].exceptions;
+    const auto found = exc.find(form);
+    return found == exc.end() ? kNone : found->second;
+}
+
+const std::vector<std::string>& WordNet::exceptionForms(std::string_view base, Pos pos) const {
+    static const std::vector<std::string> kNone;
+    const auto& forms = files_[static_cast<size_t>(pos)].forms;
+    const auto found = forms.find(base);
+    return found == forms.end() ? kNone : found->second;
+}
+
+std::string WordNet::glossAt(Pos pos, long offset) const {
+    const std::string& data = files_[static_cast<size_t>(pos)].data;
+    const size_t start = static_cast<size_t>(offset);
+    const size_t end = std::min(data.find('\n', start), data.size());
+    const std::string_view line = std::string_view(data).substr(start, end - start);
+    const size_t bar = line.find(" | ");
+    return bar == std::string_view::npos ? std::string() : withoutExamples(line.substr(bar + 3));
+}
+
+int WordNet::tagCount(std::string_view lemma, Pos pos, int senseNumber) const {
+    const auto found =
+        counts_.find({std::string(lemma) + '%' + char('0' + countsPosNumber(pos)), senseNumber});
+    return found == counts_.end() ? 0 : found->second;
+}
+
+int WordNet::topTagCount(std::string_view lemma, Pos pos) const {
+    const auto& index = files_[static_cast<size_t>(pos)].index;
+    const auto found = index.find(lemma);
+    int top = 0;
+    if (found == index.end()) return top;
+    for (size_t i = 0; i < found->second.size(); ++i) {
+        top = std::max(top, tagCount(lemma, pos, static_cast<int>(i) + 1));
+    }
+    return top;
+}
+
+int WordNet::topTagCount(std::string_view lemma) const {
+    int top = 0;
+    for (Pos pos : kAllPos) top = std::max(top, topTagCount(lemma, pos));
+    return top;
+}
+
+std::vector<Sense> WordNet::senses(std::string_view lemma) const {
+    struct Ranked {
+        Sense sense;
+        int number;
+    };
+    std::vector<Ranked> all;
+    for (Pos pos : kAllPos) {
+        const auto& index = files_[static_cast<size_t>(pos)].index;
+        const auto found = index.find(lemma);
+        if (found == index.end()) continue;
+        for (size_t i = 0; i < found->second.size(); ++i) {
+            const int number = static_cast<int>(i) + 1;
+            all.push_back(
+                {{pos, glossAt(pos, found->second[i]), tagCount(lemma, pos, number)}, number});
+        }
+    }
+    std::stable_sort(all.begin(), all.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.sense.tagCount != b.sense.tagCount) return a.sense.tagCount > b.sense.tagCount;
+        return a.number < b.number;
+    });
+    std::vector<Sense> out;
+    out.reserve(all.size());
+    for (Ranked& r : all) out.push_back(std::move(r.sense));
+    return out;
+}
+
+}  // namespace defgen
