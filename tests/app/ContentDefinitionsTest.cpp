@@ -116,9 +116,10 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
 }
 
 // Everyday forms of each kind, with the base and name the generator must choose: irregular
-// ones from the exception lists, regular ones from the detachment rules, and words where
-// the first rule found is not the one to show (does is no plural of doe, devotees no form
-// of devote, stopped more than its adjective).
+// ones from the exception lists, regular ones from the detachment rules (y to i and a
+// doubled consonant among them), and words where the first rule found is not the one to
+// show (does is no plural of doe, devotees no form of devote, stopped more than its
+// adjective).
 TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
     struct Case {
         const char* word;
@@ -141,6 +142,8 @@ TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
         {"hoping", "hope", "-ing form of", "verb"},
         {"happier", "happy", "comparative of", "adjective"},
         {"biggest", "big", "superlative of", "adjective"},
+        {"hillier", "hilly", "comparative of", "adjective"},
+        {"gutting", "gut", "-ing form of", "verb"},
         {"walk", "walk", "", "verb"},
     };
     resetDefinitions();
