@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string_view>
@@ -50,6 +51,18 @@ std::vector<std::string> glossWords(std::string_view gloss) {
         }
     }
     return words;
+}
+
+// What the definitions add to the game's download, the licence beside them included.
+TEST(ContentDefinitions, TheFilesAddAtMostFourMegabytes) {
+    constexpr std::uintmax_t kMaxBytes = 4'000'000;
+    std::uintmax_t bytes = 0;
+    for (const char* name : {"definitions.plist", "definitions-LICENSE.txt"}) {
+        const std::string path = qe::FileUtils::getInstance().fullPathForFilename(name);
+        ASSERT_FALSE(path.empty()) << name;
+        bytes += std::filesystem::file_size(path);
+    }
+    EXPECT_LE(bytes, kMaxBytes);
 }
 
 TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
