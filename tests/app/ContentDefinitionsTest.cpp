@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string_view>
@@ -50,6 +51,18 @@ std::vector<std::string> glossWords(std::string_view gloss) {
         }
     }
     return words;
+}
+
+// What the definitions add to the game's download, the licence beside them included.
+TEST(ContentDefinitions, TheFilesAddAtMostFourMegabytes) {
+    constexpr std::uintmax_t kMaxBytes = 4'000'000;
+    std::uintmax_t bytes = 0;
+    for (const char* name : {"definitions.plist", "definitions-LICENSE.txt"}) {
+        const std::string path = qe::FileUtils::getInstance().fullPathForFilename(name);
+        ASSERT_FALSE(path.empty()) << name;
+        bytes += std::filesystem::file_size(path);
+    }
+    EXPECT_LE(bytes, kMaxBytes);
 }
 
 TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
@@ -116,9 +129,10 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
 }
 
 // Everyday forms of each kind, with the base and name the generator must choose: irregular
-// ones from the exception lists, regular ones from the detachment rules, and words where
-// the first rule found is not the one to show (does is no plural of doe, devotees no form
-// of devote, stopped more than its adjective).
+// ones from the exception lists, regular ones from the detachment rules (y to i and a
+// doubled consonant among them), and words where the first rule found is not the one to
+// show (does is no plural of doe, devotees no form of devote, stopped more than its
+// adjective).
 TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
     struct Case {
         const char* word;
@@ -141,6 +155,8 @@ TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
         {"hoping", "hope", "-ing form of", "verb"},
         {"happier", "happy", "comparative of", "adjective"},
         {"biggest", "big", "superlative of", "adjective"},
+        {"hillier", "hilly", "comparative of", "adjective"},
+        {"gutting", "gut", "-ing form of", "verb"},
         {"walk", "walk", "", "verb"},
     };
     resetDefinitions();

@@ -6,12 +6,19 @@ namespace defgen {
 
 namespace {
 
+// Where a rule applies besides the suffix.
+enum class Only {
+    Any,
+    AfterSibilant,     // the base ends in s, x, z, ch, sh or o
+    DoubledConsonant,  // the stem ends in a doubled consonant, the base in one of them
+};
+
 struct Rule {
     Pos pos;
     const char* suffix;
     const char* ending;
     Form form;
-    bool afterSibilant = false;  // only where the base ends in s, x, z, ch, sh or o
+    Only only = Only::Any;
 };
 
 // WordNet's detachment rules, in its order.
@@ -27,7 +34,7 @@ constexpr Rule kRules[] = {
     {Pos::Verb, "s", "", Form::Other},
     {Pos::Verb, "ies", "y", Form::Other},
     {Pos::Verb, "es", "e", Form::Other},
-    {Pos::Verb, "es", "", Form::Other, true},
+    {Pos::Verb, "es", "", Form::Other, Only::AfterSibilant},
     {Pos::Verb, "ed", "e", Form::PastTense},
     {Pos::Verb, "ed", "", Form::PastTense},
     {Pos::Verb, "ing", "e", Form::IngForm},
@@ -36,6 +43,19 @@ constexpr Rule kRules[] = {
     {Pos::Adjective, "est", "", Form::Superlative},
     {Pos::Adjective, "er", "e", Form::Comparative},
     {Pos::Adjective, "est", "e", Form::Superlative},
+};
+
+// Tried after WordNet's, whose exception lists hold the common words they would find:
+// y turned into i (biopsied, hillier, fizziest) and a doubled last consonant (bogging,
+// vanned, badder).
+constexpr Rule kMoreRules[] = {
+    {Pos::Verb, "ied", "y", Form::PastTense},
+    {Pos::Verb, "ed", "", Form::PastTense, Only::DoubledConsonant},
+    {Pos::Verb, "ing", "", Form::IngForm, Only::DoubledConsonant},
+    {Pos::Adjective, "ier", "y", Form::Comparative},
+    {Pos::Adjective, "iest", "y", Form::Superlative},
+    {Pos::Adjective, "er", "", Form::Comparative, Only::DoubledConsonant},
+    {Pos::Adjective, "est", "", Form::Superlative, Only::DoubledConsonant},
 };
 
 bool endsWith(const std::string& s, std::string_view suffix) {
@@ -53,6 +73,30 @@ bool takesEs(const std::string& base) {
         }
     }
     return false;
+}
+
+bool isVowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+// The base `rule` detaches from `word` (which ends in its suffix), or "" where it does not
+// apply.
+std::string detach(const std::string& word, const Rule& rule) {
+    std::string stem = word.substr(0, word.size() - std::string_view(rule.suffix).size());
+    switch (rule.only) {
+        case Only::Any:
+            break;
+        case Only::AfterSibilant:
+            if (!takesEs(stem + rule.ending)) return {};
+            break;
+        case Only::DoubledConsonant: {
+            const size_t n = stem.size();
+            if (n < 3 || stem[n - 1] != stem[n - 2] || isVowel(stem[n - 1])) return {};
+            stem.pop_back();
+            break;
+        }
+    }
+    return stem + rule.ending;
 }
 
 // What an exception list's entry is: the lists do not say, the form's ending does. A
@@ -97,12 +141,12 @@ std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet)
             add(base, pos, exceptionForm(word, base, pos, wordnet));
         }
         for (const Rule& rule : kRules) {
-            if (rule.pos != pos || !endsWith(word, rule.suffix)) continue;
-            std::string base =
-                word.substr(0, word.size() - std::string_view(rule.suffix).size()) + rule.ending;
-            if (rule.afterSibilant && !takesEs(base)) continue;
-            add(std::move(base), pos, rule.form);
+            if (rule.pos == pos && endsWith(word, rule.suffix))
+                add(detach(word, rule), pos, rule.form);
         }
+    }
+    for (const Rule& rule : kMoreRules) {
+        if (endsWith(word, rule.suffix)) add(detach(word, rule), rule.pos, rule.form);
     }
     return out;
 }

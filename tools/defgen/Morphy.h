@@ -27,7 +27,9 @@ struct BaseForm {
 // (noun, verb, adjective, adverb) the exception list first, then the detachment rules
 // (noun -s -ses -xes -zes -ches -shes -men -ies; verb -s -ies -es -ed -ing; adjective
 // -er -est), each base kept only where WordNet has it in that part of speech and it is
-// one plain word. The word itself is never among them.
+// one plain word; then -ied, -ier, -iest to -y and a doubled last consonant before -ed,
+// -ing, -er, -est, which the exception lists hold only for common words. The word
+// itself is never among them.
 std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet);
 
 }  // namespace defgen
