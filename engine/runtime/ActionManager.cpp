@@ -57,7 +57,7 @@ void ActionManager::removeAction(Action* action) {
         action->release();
         break;
     }
-    if (passDepth_ == 0) compact();
+    if (passDepth_ == 0) compactTarget(e);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -69,7 +69,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         a->stop();
         a->release();
     }
-    if (passDepth_ == 0) compact();
+    if (passDepth_ == 0) compactTarget(e);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -167,24 +167,42 @@ void ActionManager::stepFresh() {
              std::to_string(kMaxFreshRounds) + " rounds");
 }
 
+bool ActionManager::dropEmpty(Element* e) {
+    std::erase_if(e->actions, [](const Entry& entry) { return entry.action == nullptr; });
+    if (!e->actions.empty() || e->removed) return false;
+    e->removed = true;
+    ++removedElements_;
+    index_.erase(e->target);
+    return true;
+}
+
+void ActionManager::compactTarget(Element* e) {
+    if (!dropEmpty(e)) return;
+    Node* target = e->target;
+    // The element itself leaves the list at a later sweep: removing one target's actions
+    // costs that target's actions only, so tearing down N nodes stays linear.
+    if (removedElements_ > elements_.size() / 2) sweep();
+    target->release();
+}
+
+void ActionManager::sweep() {
+    std::erase_if(elements_, [](const auto& e) { return e->removed; });
+    removedElements_ = 0;
+}
+
 void ActionManager::compact() {
     std::vector<Node*> released;
-    for (auto& e : elements_) {
-        std::erase_if(e->actions, [](const Entry& entry) { return entry.action == nullptr; });
-        if (e->actions.empty() && !e->removed) {
-            e->removed = true;
-            index_.erase(e->target);
-            released.push_back(e->target);
-        }
-    }
-    std::erase_if(elements_, [](const auto& e) { return e->removed; });
+    for (auto& e : elements_)
+        if (dropEmpty(e.get())) released.push_back(e->target);
+    sweep();
     // Last: a released target may be destroyed, and its destructor may touch us.
     for (Node* n : released) n->release();
 }
 
 size_t ActionManager::runningActionCount() const {
     size_t n = 0;
-    for (auto& e : elements_) n += getNumberOfRunningActionsInTarget(e->target);
+    for (auto& e : elements_)
+        if (!e->removed) n += getNumberOfRunningActionsInTarget(e->target);
     return n;
 }
 

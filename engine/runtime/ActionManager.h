@@ -45,17 +45,24 @@ class ActionManager {
         Node* target;
         std::vector<Entry> actions;  // removed entries are nulled and compacted later
         bool paused = false;
-        bool removed = false;
+        bool removed = false;  // no actions left; erased from elements_ by sweep()
     };
 
     Element* find(const Node* target) const;
     void stepFresh();
+    // Drops e's removed entries; true when that left it empty (marked removed, unindexed).
+    bool dropEmpty(Element* e);
+    // After a removal between passes: e's entries only, and its target released if done.
+    void compactTarget(Element* e);
+    // Erases the elements marked removed.
+    void sweep();
     void compact();
 
     std::vector<std::unique_ptr<Element>> elements_;
     std::unordered_map<const Node*, Element*> index_;
     bool inFrame_ = false;
     int passDepth_ = 0;
+    size_t removedElements_ = 0;  // marked removed, still in elements_ until a sweep
 };
 
 }  // namespace qe

@@ -11,39 +11,69 @@ namespace qe {
 
 TouchListenerPtr EventDispatcher::addTouchListener(TouchListenerPtr listener, Node* node) {
     registered_.insert(listener.get());
-    touch_.push_back({listener, node});
+    touch_.push_back({listener, node, nextEntry_});
+    byNode_[node].push_back({nextEntry_++, listener.get()});
     return listener;
 }
 
 KeyListenerPtr EventDispatcher::addKeyListener(KeyListenerPtr listener, Node* node) {
     registered_.insert(listener.get());
-    keys_.push_back({listener, node});
+    keys_.push_back({listener, node, nextEntry_});
+    byNode_[node].push_back({nextEntry_++, listener.get()});
     return listener;
 }
 
 void EventDispatcher::removeListenersForNode(const Node* node) {
-    auto drop = [&](auto& entries) {
-        std::erase_if(entries, [&](const auto& e) {
-            if (e.node != node) return false;
-            registered_.erase(e.listener.get());
-            return true;
-        });
-    };
-    drop(touch_);
-    drop(keys_);
-    std::erase_if(claimed_, [&](const TouchEntry& e) { return e.node == node; });
     paused_.erase(node);
+    auto it = byNode_.find(node);
+    if (it == byNode_.end()) return;
+    for (const NodeListener& l : it->second) {
+        registered_.erase(l.listener);
+        dead_.insert(l.entry);
+    }
+    byNode_.erase(it);
+    std::erase_if(claimed_, [&](const TouchEntry& e) { return e.node == node; });
+    // The dead entries leave the lists once they are half of them: removing one node's
+    // listeners costs that node's listeners only, so tearing down N buttons stays linear.
+    if (dead_.size() > (touch_.size() + keys_.size()) / 2) sweep();
+}
+
+void EventDispatcher::sweep() {
+    auto dead = [&](const auto& e) { return dead_.count(e.entry) != 0; };
+    std::erase_if(touch_, dead);
+    std::erase_if(keys_, dead);
+    dead_.clear();
+}
+
+size_t EventDispatcher::touchListenerCount() const {
+    return std::count_if(touch_.begin(), touch_.end(),
+                         [&](const TouchEntry& e) { return dead_.count(e.entry) == 0; });
+}
+
+void EventDispatcher::forgetEntry(const Node* node, uint64_t entry) {
+    auto it = byNode_.find(node);
+    if (it == byNode_.end()) return;
+    std::erase_if(it->second, [&](const NodeListener& l) { return l.entry == entry; });
+    if (it->second.empty()) byNode_.erase(it);
 }
 
 void EventDispatcher::removeTouchListener(const TouchListenerPtr& listener) {
     registered_.erase(listener.get());
-    std::erase_if(touch_, [&](const TouchEntry& e) { return e.listener == listener; });
+    std::erase_if(touch_, [&](const TouchEntry& e) {
+        if (e.listener != listener) return false;
+        if (!dead_.erase(e.entry)) forgetEntry(e.node, e.entry);
+        return true;
+    });
     std::erase_if(claimed_, [&](const TouchEntry& e) { return e.listener == listener; });
 }
 
 void EventDispatcher::removeKeyListener(const KeyListenerPtr& listener) {
     registered_.erase(listener.get());
-    std::erase_if(keys_, [&](const KeyEntry& e) { return e.listener == listener; });
+    std::erase_if(keys_, [&](const KeyEntry& e) {
+        if (e.listener != listener) return false;
+        if (!dead_.erase(e.entry)) forgetEntry(e.node, e.entry);
+        return true;
+    });
 }
 
 void EventDispatcher::removeAll() {
@@ -52,6 +82,8 @@ void EventDispatcher::removeAll() {
     claimed_.clear();
     registered_.clear();
     paused_.clear();
+    byNode_.clear();
+    dead_.clear();
     touching_ = false;
 }
 
@@ -73,6 +105,7 @@ std::vector<Entry> EventDispatcher::inDispatchOrder(const std::vector<Entry>& en
         forEachInDrawOrder(scene, [&](const Node* n) { order.emplace(n, order.size()); });
     std::vector<std::pair<size_t, Entry>> ranked;
     for (const auto& e : entries) {
+        if (dead_.count(e.entry)) continue;
         auto it = order.find(e.node);
         if (it == order.end() || !active(e.node)) continue;
         ranked.emplace_back(it->second, e);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -92,27 +94,42 @@ class EventDispatcher {
     void pauseTarget(const Node* node);
     void resumeTarget(const Node* node);
 
-    size_t touchListenerCount() const { return touch_.size(); }
+    size_t touchListenerCount() const;
 
   private:
+    // `entry` numbers each registration, so a dead one is told from a later registration
+    // of the same listener or of a new node at the same address.
     struct TouchEntry {
         TouchListenerPtr listener;
         Node* node;
+        uint64_t entry;
     };
     struct KeyEntry {
         KeyListenerPtr listener;
         Node* node;
+        uint64_t entry;
+    };
+    struct NodeListener {
+        uint64_t entry;
+        const void* listener;
     };
     template <class Entry>
     std::vector<Entry> inDispatchOrder(const std::vector<Entry>& entries) const;
     bool active(const Node* node) const;
     void finishTouch(Vec2 location, bool cancelled);
+    // Erases the dead entries from touch_ and keys_.
+    void sweep();
+    void forgetEntry(const Node* node, uint64_t entry);
 
     std::vector<TouchEntry> touch_;
     std::vector<KeyEntry> keys_;
     std::vector<TouchEntry> claimed_;
     std::unordered_set<const void*> registered_;  // listeners still registered
     std::unordered_set<const Node*> paused_;
+    // Each node's registrations, and those removed but still in touch_ or keys_.
+    std::unordered_map<const Node*, std::vector<NodeListener>> byNode_;
+    std::unordered_set<uint64_t> dead_;
+    uint64_t nextEntry_ = 1;
     Touch current_;
     bool touching_ = false;
     bool enabled_ = true;

@@ -45,6 +45,13 @@ class SdlRenderer {
     // Images decoded or pixel sets copied to the renderer since construction.
     unsigned long textureUploads() const { return uploads_; }
     size_t cachedTextures() const { return textures_.size(); }
+    // Pixel bytes of the images held now (4 a pixel).
+    size_t cachedTextureBytes() const {
+        size_t bytes = 0;
+        for (const auto& [id, entry] : textures_)
+            bytes += static_cast<size_t>(entry.width) * entry.height * 4;
+        return bytes;
+    }
 
   private:
     struct CachedTexture {

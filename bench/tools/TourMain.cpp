@@ -1,0 +1,212 @@
+// The whole game, headless, every frame drawn by the software renderer at 768 x 1024, on a
+// tour of the screens a player visits first: menu, shop, pause, typing, spin wheel,
+// episode list, a Word Connect level and the spin's prize popup, twice over. Prints each
+// screen change's longest frame, the spin wheel's frame times idle and spinning, and the
+// resident and decoded-texture memory after each tour.
+//   tour [--tours N] [--json FILE]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/device/UserDefault.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/plugins/SimulatedKit.h"
+#include "engine/render/DrawList.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/ScreenRegistry.h"
+#include "platform/common/Start.h"
+#include "platform/sdl/OffscreenRenderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60;
+
+double residentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+qe::Node* findImage(qe::Node* node, const std::string& image) {
+    if (auto* sprite = dynamic_cast<qe::Sprite*>(node); sprite && sprite->getImageName() == image)
+        return sprite;
+    for (qe::Node* child : node->getChildren())
+        if (qe::Node* found = findImage(child, image)) return found;
+    return nullptr;
+}
+
+class Tour {
+  public:
+    Tour() {
+        std::random_device rd;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quillmere-tour-" + std::to_string(rd()) + std::to_string(rd()));
+        qe::UserDefault::getInstance().open((folder_ / "progress.sqlite").string());
+        kit_.setPresentationHook([](bool presenting) {
+            if (presenting)
+                qe::Director::getInstance().pause();
+            else
+                qe::Director::getInstance().resume();
+        });
+        qe::setPluginKit(&kit_);
+        out_ = qe::OffscreenRenderer::create();
+        qe::Director::getInstance().setDrawList(&list_);
+        qm::host::startGame();
+    }
+    ~Tour() {
+        qe::Director::getInstance().reset();
+        out_.reset();
+        qe::setPluginKit(nullptr);
+        qe::UserDefault::getInstance().close();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    // Frames for `seconds`; each frame's milliseconds (update and draw) go to `into`.
+    void run(float seconds, std::vector<double>* into = nullptr) {
+        for (int n = static_cast<int>(seconds / kFrame + 0.5f); n > 0; --n) {
+            auto start = Clock::now();
+            kit_.update(kFrame);
+            qe::Director::getInstance().mainLoop(kFrame);
+            out_->render(list_);
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            all_.push_back(ms);
+            if (into) into->push_back(ms);
+        }
+    }
+    void show(const char* name, const char* how) {
+        const qe::ScreenEntry* entry = qe::ScreenRegistry::getInstance().find(name);
+        if (!entry) return std::fprintf(stderr, "tour: no screen %s\n", name), void();
+        const auto& way = how[0] == 'o' ? entry->open : how[0] == 'p' ? entry->push : entry->layer;
+        if (way) way();
+    }
+    void back() {
+        auto& input = qe::Director::getInstance().getEventDispatcher();
+        input.keyPressed(qe::KeyCode::Back);
+        input.keyReleased(qe::KeyCode::Back);
+    }
+    void tapImage(const std::string& image) {
+        qe::Scene* scene = qe::Director::getInstance().getRunningScene();
+        qe::Node* node = scene ? findImage(scene, image) : nullptr;
+        if (!node) return std::fprintf(stderr, "tour: no image %s\n", image.c_str()), void();
+        qe::Size size = node->getContentSize();
+        qe::Vec2 at = node->convertToWorldSpace({size.width / 2, size.height / 2});
+        auto& input = qe::Director::getInstance().getEventDispatcher();
+        input.touchBegan(at);
+        run(kFrame);
+        input.touchEnded(at);
+    }
+    double textureMiB() const { return out_->renderer().cachedTextureBytes() / 1048576.0; }
+    const std::vector<double>& all() const { return all_; }
+
+  private:
+    std::filesystem::path folder_;
+    qe::SimulatedKit kit_;
+    std::unique_ptr<qe::OffscreenRenderer> out_;
+    qe::DrawList list_;
+    std::vector<double> all_;
+};
+
+struct Change {
+    std::string name;
+    std::vector<double> frames;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int tours = 2;
+    std::string jsonPath;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string arg = argv[i];
+        if (arg == "--tours") tours = std::atoi(argv[i + 1]);
+        if (arg == "--json") jsonPath = argv[i + 1];
+    }
+    Tour tour;
+    std::vector<Change> changes;
+    std::vector<double> idle, spinning, afterTour;
+    auto change = [&](const std::string& name, float seconds, const std::function<void()>& act) {
+        changes.push_back({name, {}});
+        act();
+        tour.run(seconds, &changes.back().frames);
+    };
+    tour.run(0.4f);  // the splash
+    for (int t = 1; t <= tours; ++t) {
+        const std::string n = "#" + std::to_string(t) + " ";
+        if (t == 1)
+            change(n + "splash > menu", 0.6f, [] {});
+        else
+            change(n + "level > menu", 1.0f, [&] { tour.show("MainScreen", "open"); });
+        change(n + "menu > shop", 1.2f, [&] { tour.show("ShopScreen", "layer"); });
+        change(n + "shop > menu", 1.2f, [&] { tour.back(); });
+        change(n + "menu > pause", 1.0f, [&] { tour.show("PauseGame", "push"); });
+        change(n + "pause > menu", 1.0f, [&] { tour.back(); });
+        change(n + "menu > typing", 1.5f, [&] { tour.show("Typing", "open"); });
+        change(n + "typing > spin", 1.5f, [&] { tour.show("SpinView", "layer"); });
+        tour.run(1.0f, &idle);
+        change(n + "spin > typing", 1.5f, [&] { tour.back(); });
+        change(n + "typing > episode list", 1.5f,
+               [&] { tour.show("LevelSceneWordConnect", "open"); });
+        change(n + "episode list > level", 1.5f, [&] { tour.show("WordConnect", "open"); });
+        change(n + "level > spin", 1.5f, [&] { tour.show("SpinView", "layer"); });
+        tour.run(1.0f, &idle);
+        tour.tapImage("spin_stand_5.png");
+        // The wheel turns from 1 s to 6 s after the press; the popup opens at 6.5 s.
+        tour.run(1.0f);
+        tour.run(5.0f, &spinning);
+        tour.run(0.4f);
+        change(n + "spin > prize popup", 1.2f, [] {});
+        afterTour.push_back(residentMiB());
+        afterTour.push_back(tour.textureMiB());
+    }
+
+    std::vector<double> longest;
+    std::printf("%-32s %12s\n", "screen change", "longest ms");
+    for (const Change& c : changes) {
+        double worst = *std::max_element(c.frames.begin(), c.frames.end());
+        longest.push_back(worst);
+        std::printf("%-32s %12.1f\n", c.name.c_str(), worst);
+    }
+    std::vector<double> changeFrames;
+    for (const Change& c : changes)
+        changeFrames.insert(changeFrames.end(), c.frames.begin(), c.frames.end());
+    std::printf("screen-change frames: p50 %.2f  p99 %.2f  max %.2f ms (%zu frames)\n",
+                percentile(changeFrames, 0.5), percentile(changeFrames, 0.99),
+                percentile(changeFrames, 1), changeFrames.size());
+    std::printf("spin wheel idle:      p50 %.2f  p99 %.2f ms (%zu frames)\n", percentile(idle, 0.5),
+                percentile(idle, 0.99), idle.size());
+    std::printf("spin wheel spinning:  p50 %.2f  p99 %.2f ms (%zu frames)\n",
+                percentile(spinning, 0.5), percentile(spinning, 0.99), spinning.size());
+    for (int t = 0; t < tours; ++t)
+        std::printf("after tour %d: resident %.1f MiB, decoded textures %.1f MiB\n", t + 1,
+                    afterTour[2 * t], afterTour[2 * t + 1]);
+    if (!jsonPath.empty()) {
+        std::ofstream json(jsonPath);
+        json << "{\"changes\":[";
+        for (size_t i = 0; i < changes.size(); ++i)
+            json << (i ? "," : "") << "[\"" << changes[i].name << "\"," << longest[i] << "]";
+        json << "],\"p99\":" << percentile(changeFrames, 0.99) << ",\"idle\":["
+             << percentile(idle, 0.5) << "," << percentile(idle, 0.99) << "],\"spinning\":["
+             << percentile(spinning, 0.5) << "," << percentile(spinning, 0.99) << "],\"memory\":[";
+        for (size_t i = 0; i < afterTour.size(); ++i) json << (i ? "," : "") << afterTour[i];
+        json << "]}\n";
+    }
+    return 0;
+}
