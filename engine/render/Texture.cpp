@@ -31,6 +31,13 @@ void Texture::setImage(std::shared_ptr<const RgbaImage> image) {
     ++version_;
 }
 
+DecodedImagePtr Texture::takeDecoded() {
+    if (!decoded_.valid()) return nullptr;
+    DecodedImagePtr image = decoded_.get();
+    decoded_ = {};
+    return image;
+}
+
 bool readPngSize(const std::string& path, int& width, int& height) {
     width = height = 0;
     std::FILE* f = std::fopen(path.c_str(), "rb");

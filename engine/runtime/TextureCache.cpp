@@ -2,8 +2,29 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/FileUtils.h"
+#include "engine/runtime/WorkerPool.h"
 
 namespace qe {
+namespace {
+
+size_t pixelBytes(const Texture& t) {
+    return static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4;
+}
+
+bool heldElsewhere(const TexturePtr& t) {
+    return t.use_count() > 1;
+}
+
+void startDecoding(Texture& texture) {
+    const ImageDecoder& decoder = imageDecoder();
+    if (!decoder) return;
+    auto promise = std::make_shared<std::promise<DecodedImagePtr>>();
+    texture.setDecoding(promise->get_future().share());
+    runInBackground(
+        [decoder, promise, path = texture.path()] { promise->set_value(decoder(path)); });
+}
+
+}  // namespace
 
 TextureCache& TextureCache::getInstance() {
     static TextureCache cache;
@@ -11,7 +32,10 @@ TextureCache& TextureCache::getInstance() {
 }
 
 TexturePtr TextureCache::addImage(const std::string& name) {
-    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(name); it != textures_.end()) {
+        recent_.splice(recent_.begin(), recent_, it->second.recent);
+        return it->second.texture;
+    }
     std::string path = FileUtils::getInstance().fullPathForFilename(name);
     int w = 0, h = 0;
     if (path.empty() || !readPngSize(path, w, h)) {
@@ -22,17 +46,48 @@ TexturePtr TextureCache::addImage(const std::string& name) {
         return nullptr;
     }
     auto texture = Texture::fromFile(path, w, h);
-    textures_.emplace(name, texture);
+    startDecoding(*texture);
+    recent_.push_front(name);
+    textures_.emplace(name, Entry{texture, recent_.begin()});
+    bytes_ += pixelBytes(*texture);
+    trimToBudget();
     return texture;
 }
 
+void TextureCache::erase(std::unordered_map<std::string, Entry>::iterator it) {
+    bytes_ -= pixelBytes(*it->second.texture);
+    recent_.erase(it->second.recent);
+    textures_.erase(it);
+}
+
+void TextureCache::trimToBudget() {
+    for (auto name = recent_.end(); bytes_ > budget_ && name != recent_.begin();) {
+        --name;
+        auto it = textures_.find(*name);
+        if (heldElsewhere(it->second.texture)) continue;
+        name = std::next(name);
+        erase(it);
+    }
+}
+
+void TextureCache::setBudgetBytes(size_t bytes) {
+    budget_ = bytes;
+    trimToBudget();
+}
+
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        auto next = std::next(it);
+        if (!heldElsewhere(it->second.texture)) erase(it);
+        it = next;
+    }
 }
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    recent_.clear();
     reportedMissing_.clear();
+    bytes_ = 0;
 }
 
 }  // namespace qe

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <list>
 #include <string>
 #include <unordered_map>
 
@@ -9,19 +11,45 @@ namespace qe {
 
 // Image files by name, loaded once. A missing or unreadable image gives nullptr and
 // one log line naming the file (once per name).
+//
+// With a host decoder installed, a file starts decoding in the background as soon as it
+// is asked for, which is when a screen is built, so its first frame finds the pixels
+// ready. The cache holds at most a budget of pixel bytes (4 a pixel) in images nobody else
+// holds: beyond it the least recently asked-for of those go first, when an image is added
+// and when a scene is replaced. An image a node holds is never dropped.
 class TextureCache {
   public:
+    static constexpr size_t kDefaultBudgetBytes = size_t{32} << 20;
+
     static TextureCache& getInstance();
 
     TexturePtr addImage(const std::string& name);
+    // Starts decoding `name` ahead of the screen that will draw it (no effect without a
+    // host decoder, or when it is cached already).
+    void prefetch(const std::string& name) { addImage(name); }
     // Drops every texture nobody else holds.
     void removeUnusedTextures();
     void removeAllTextures();
+    // Drops textures nobody else holds, least recently used first, down to the budget.
+    void trimToBudget();
+    void setBudgetBytes(size_t bytes);
+    size_t budgetBytes() const { return budget_; }
+    // Pixel bytes of every cached image, held or not.
+    size_t bytes() const { return bytes_; }
     size_t size() const { return textures_.size(); }
 
   private:
-    std::unordered_map<std::string, TexturePtr> textures_;
+    struct Entry {
+        TexturePtr texture;
+        std::list<std::string>::iterator recent;
+    };
+    void erase(std::unordered_map<std::string, Entry>::iterator it);
+
+    std::unordered_map<std::string, Entry> textures_;
+    std::list<std::string> recent_;  // most recently asked-for first
     std::unordered_map<std::string, bool> reportedMissing_;
+    size_t bytes_ = 0;
+    size_t budget_ = kDefaultBudgetBytes;
 };
 
 }  // namespace qe

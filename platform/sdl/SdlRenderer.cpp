@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/DecodedImage.h"
 
 namespace qe {
 namespace {
@@ -21,6 +22,37 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// A PNG file in the pixel format of every image here, the off-screen target's: SDL's
+// software renderer blends a file without an alpha channel (kept run-length encoded) about
+// 9x slower. Safe on any thread; nullptr with the reason in `why` when it cannot.
+DecodedImagePtr decodeFile(const std::string& path, std::string* why) {
+    SDL_Surface* decoded = IMG_Load(path.c_str());
+    if (!decoded) {
+        if (why) *why = "cannot decode \"" + path + "\": " + IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!surface) {
+        if (why) *why = "cannot convert \"" + path + "\": " + SDL_GetError();
+        return nullptr;
+    }
+    auto image = std::make_shared<DecodedImage>();
+    image->width = surface->w;
+    image->height = surface->h;
+    image->pixels = std::shared_ptr<void>(
+        surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) opaque = opaque && (row[x] >> 24) == 0xFF;
+    }
+    image->opaque = opaque;
+    return image;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
@@ -28,6 +60,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
     SDL_assert(renderer_);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // The PNG loader initialises itself on first use; here, before any worker decodes.
+    IMG_Init(IMG_INIT_PNG);
+    setImageDecoder([](const std::string& path) { return decodeFile(path, nullptr); });
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -52,7 +87,9 @@ void SdlRenderer::draw(const DrawList& list) {
     scaleY_ = static_cast<float>(outputHeight_) / design_.height;
     clips_.clear();
     applyClip();
-    for (const DrawCommand& c : list.commands()) {
+    const auto& commands = list.commands();
+    for (size_t i = firstVisible(list); i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         switch (c.kind) {
             case DrawCommand::Kind::PushClip:
                 pushClip(c.clip);
@@ -69,6 +106,8 @@ void SdlRenderer::draw(const DrawList& list) {
             drawSegment(c);
         } else if (c.kind == DrawCommand::Kind::Solid) {
             drawSolid(c);
+        } else if (offOutput(c)) {
+            continue;
         } else if (CachedTexture* t = textureFor(c.texture)) {
             drawQuad(c, *t);
         }
@@ -122,24 +161,21 @@ bool SdlRenderer::uploadImage(CachedTexture& entry, const Texture& texture) {
     return true;
 }
 
-bool SdlRenderer::loadFile(CachedTexture& entry, const Texture& texture) {
-    SDL_Surface* decoded = IMG_Load(texture.path().c_str());
-    if (!decoded) {
-        logWarning("renderer: cannot decode \"" + texture.path() + "\": " + IMG_GetError());
-        return false;
+bool SdlRenderer::loadFile(CachedTexture& entry, Texture& texture) {
+    DecodedImagePtr image = texture.takeDecoded();
+    if (!image) {
+        std::string why;
+        image = decodeFile(texture.path(), &why);
+        if (!image) {
+            logWarning("renderer: " + why);
+            return false;
+        }
     }
-    // One pixel format for every image, the off-screen target's: SDL's software renderer
-    // blends a file without an alpha channel (kept run-length encoded) about 9x slower.
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!surface) {
-        logWarning("renderer: cannot convert \"" + texture.path() + "\": " + SDL_GetError());
-        return false;
-    }
+    auto* surface = static_cast<SDL_Surface*>(image->pixels.get());
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    entry.width = surface->w;
-    entry.height = surface->h;
-    SDL_FreeSurface(surface);
+    entry.width = image->width;
+    entry.height = image->height;
+    entry.opaque = image->opaque;
     if (!entry.texture) {
         logWarning("renderer: cannot upload \"" + texture.path() + "\": " + SDL_GetError());
         return false;
@@ -201,10 +237,6 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
     if (acrossLength == 0 || upLength == 0) return;
 
     SDL_BlendMode mode = c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (texture.blend != mode) {
-        texture.blend = mode;
-        SDL_SetTextureBlendMode(texture.texture, mode);
-    }
     const SDL_Color color = vertexColor(c.color);
 
     if (std::fabs(dot(p.across, p.up)) <= kAxisEpsilon * acrossLength * upLength) {
@@ -246,6 +278,14 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
         // Smooth sampling costs the software renderer's turned copies about 2.5x their
         // time; there they take the nearest texel, which keeps busy frames within 1/60 s.
         SDL_ScaleMode scale = software_ && angle != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        // An opaque image copied pixel for pixel replaces what is below it either way.
+        if (mode == SDL_BLENDMODE_BLEND && texture.opaque && color.a == 255 && angle == 0 &&
+            dest.w == source.w && dest.h == source.h)
+            mode = SDL_BLENDMODE_NONE;
+        if (texture.blend != mode) {
+            texture.blend = mode;
+            SDL_SetTextureBlendMode(texture.texture, mode);
+        }
         if (texture.scale != scale) {
             texture.scale = scale;
             SDL_SetTextureScaleMode(texture.texture, scale);
@@ -255,6 +295,10 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
         return;
     }
 
+    if (texture.blend != mode) {
+        texture.blend = mode;
+        SDL_SetTextureBlendMode(texture.texture, mode);
+    }
     // Sheared: triangles on an n x n grid, fine enough for the software filler. The vertex
     // colours carry the tint; where a renderer also applies the texture's modulation to
     // triangles, the one left by an earlier copy must not tint them twice.
@@ -308,6 +352,53 @@ void SdlRenderer::drawSolid(const DrawCommand& c) {
         {{o, color, {0, 0}}, {x, color, {0, 0}}, {far, color, {0, 0}}, {y, color, {0, 0}}});
     indices_.assign({0, 1, 2, 0, 2, 3});
     drawMesh(nullptr);
+}
+
+namespace {
+
+bool unturned(SDL_FPoint o, SDL_FPoint x, SDL_FPoint y) {
+    return std::fabs(x.y - o.y) <= kAxisEpsilon && std::fabs(y.x - o.x) <= kAxisEpsilon;
+}
+
+}  // namespace
+
+bool SdlRenderer::offOutput(const DrawCommand& c) const {
+    if (c.kind != DrawCommand::Kind::Quad) return false;
+    const float w = c.size.width, h = c.size.height;
+    SDL_FPoint corners[] = {toPixel(c.transform.apply({0, 0})), toPixel(c.transform.apply({w, 0})),
+                            toPixel(c.transform.apply({0, h})), toPixel(c.transform.apply({w, h}))};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const SDL_FPoint& p : corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    // A pixel's margin: rounding to pixel edges never reaches further.
+    return x1 < -1 || y1 < -1 || x0 > static_cast<float>(outputWidth_) + 1 ||
+           y0 > static_cast<float>(outputHeight_) + 1;
+}
+
+size_t SdlRenderer::firstVisible(const DrawList& list) {
+    const auto& commands = list.commands();
+    int depth = 0;  // clips open around the command, counted from the end
+    for (size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::PopClip) ++depth;
+        if (c.kind == DrawCommand::Kind::PushClip) --depth;
+        if (depth != 0 || c.kind != DrawCommand::Kind::Quad || c.additive || c.color.a != 255)
+            continue;
+        const float w = c.size.width, h = c.size.height;
+        SDL_FPoint o = toPixel(c.transform.apply({0, 0}));
+        SDL_FPoint x = toPixel(c.transform.apply({w, 0}));
+        SDL_FPoint y = toPixel(c.transform.apply({0, h}));
+        if (!unturned(o, x, y)) continue;
+        SDL_FRect r = snappedRect(o, {x.x, y.y});
+        if (r.x > 0 || r.y > 0 || r.x + r.w < static_cast<float>(outputWidth_) ||
+            r.y + r.h < static_cast<float>(outputHeight_))
+            continue;
+        const CachedTexture* t = textureFor(c.texture);
+        if (t && t->opaque) return i;
+    }
+    return 0;
 }
 
 void SdlRenderer::drawMesh(SDL_Texture* texture) {

@@ -24,9 +24,14 @@ namespace qe {
 // copies, which SDL's software renderer blits far faster than triangles; sheared ones as
 // triangles, split so that no triangle overflows that renderer's fixed-point texturing.
 //
-// Textures are kept by Texture::id(): a file texture is decoded from its PNG once, a
+// Textures are kept by Texture::id(): a file texture is decoded from its PNG once, in the
+// background when the engine started it there (the renderer installs the decoder), a
 // generated one (label text) is uploaded again only when its version changes. Entries of
 // textures that no longer exist are dropped after each draw.
+//
+// Fast paths, each drawing the same pixels as the general one: an opaque image at full
+// opacity, pixel for pixel, is copied without blending; commands under an opaque image that covers
+// the whole output, and images wholly outside it, are not drawn (nor decoded).
 class SdlRenderer {
   public:
     static constexpr Size kDesignSize{768, 1024};
@@ -62,12 +67,18 @@ class SdlRenderer {
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_Color mod{255, 255, 255, 255};
         SDL_ScaleMode scale = SDL_ScaleModeLinear;
+        bool opaque = false;  // a file whose every pixel is opaque
     };
 
     SDL_FPoint toPixel(Vec2 design) const;
     CachedTexture* textureFor(const TexturePtr& texture);
     bool uploadImage(CachedTexture& entry, const Texture& texture);
-    bool loadFile(CachedTexture& entry, const Texture& texture);
+    bool loadFile(CachedTexture& entry, Texture& texture);
+    // Commands before this one are covered by it: an opaque image over the whole output.
+    size_t firstVisible(const DrawList& list);
+    bool offOutput(const DrawCommand& c) const;
+    bool drawAsFill(const DrawCommand& c, const CachedTexture& texture, SDL_FPoint o, SDL_FPoint x,
+                    SDL_FPoint y);
     void drawQuad(const DrawCommand& c, CachedTexture& texture);
     void drawSolid(const DrawCommand& c);
     void drawMesh(SDL_Texture* texture);
