@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -85,8 +86,13 @@ class Tour {
             auto start = Clock::now();
             kit_.update(kFrame);
             qe::Director::getInstance().mainLoop(kFrame);
+            auto updated = Clock::now();
             out_->render(list_);
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (std::getenv("TOUR_SPLIT") && ms > 12)
+                std::fprintf(stderr, "frame %zu: update %.1f ms, draw %.1f ms\n", all_.size(),
+                             std::chrono::duration<double, std::milli>(updated - start).count(),
+                             std::chrono::duration<double, std::milli>(Clock::now() - updated).count());
             all_.push_back(ms);
             if (into) into->push_back(ms);
         }
