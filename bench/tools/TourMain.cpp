@@ -3,7 +3,7 @@
 // episode list, a Word Connect level and the spin's prize popup, twice over. Prints each
 // screen change's longest frame, the spin wheel's frame times idle and spinning, and the
 // resident and decoded-texture memory after each tour.
-//   tour [--tours N] [--json FILE]
+//   tour [--tours N] [--json FILE]      (TOUR_SPLIT=1: update and draw of each frame over 12 ms)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -90,9 +90,10 @@ class Tour {
             out_->render(list_);
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             if (std::getenv("TOUR_SPLIT") && ms > 12)
-                std::fprintf(stderr, "frame %zu: update %.1f ms, draw %.1f ms\n", all_.size(),
-                             std::chrono::duration<double, std::milli>(updated - start).count(),
-                             std::chrono::duration<double, std::milli>(Clock::now() - updated).count());
+                std::fprintf(
+                    stderr, "frame %zu: update %.1f ms, draw %.1f ms\n", all_.size(),
+                    std::chrono::duration<double, std::milli>(updated - start).count(),
+                    std::chrono::duration<double, std::milli>(Clock::now() - updated).count());
             all_.push_back(ms);
             if (into) into->push_back(ms);
         }
