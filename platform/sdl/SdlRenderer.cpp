@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include <SDL_image.h>
@@ -74,21 +75,103 @@ SDL_FPoint SdlRenderer::toPixel(Vec2 p) const {
     return {p.x * scaleX_, (design_.height - p.y) * scaleY_};
 }
 
+void SdlRenderer::setTargetSurface(SDL_Surface* surface) {
+    target_ = software_ ? surface : nullptr;
+    previous_.clear();
+    keptAt_ = 0;
+}
+
+SdlRenderer::Drawn SdlRenderer::drawnBy(const DrawCommand& c) {
+    return {c.kind,
+            c.texture ? c.texture->id() : 0,
+            c.texture ? c.texture->version() : 0,
+            c.transform,
+            c.size,
+            c.uv,
+            c.color,
+            c.additive,
+            c.from,
+            c.to,
+            c.radius,
+            c.clip};
+}
+
+bool SdlRenderer::same(const Drawn& d, const DrawCommand& c) {
+    auto sameRect = [](const Rect& a, const Rect& b) {
+        return a.origin.x == b.origin.x && a.origin.y == b.origin.y &&
+               a.size.width == b.size.width && a.size.height == b.size.height;
+    };
+    const AffineTransform& t = c.transform;
+    return d.kind == c.kind && d.texture == (c.texture ? c.texture->id() : 0) &&
+           d.version == (c.texture ? c.texture->version() : 0) && d.transform.a == t.a &&
+           d.transform.b == t.b && d.transform.c == t.c && d.transform.d == t.d &&
+           d.transform.tx == t.tx && d.transform.ty == t.ty && d.size.width == c.size.width &&
+           d.size.height == c.size.height && sameRect(d.uv, c.uv) && d.color.r == c.color.r &&
+           d.color.g == c.color.g && d.color.b == c.color.b && d.color.a == c.color.a &&
+           d.additive == c.additive && d.from.x == c.from.x && d.from.y == c.from.y &&
+           d.to.x == c.to.x && d.to.y == c.to.y && d.radius == c.radius && sameRect(d.clip, c.clip);
+}
+
 void SdlRenderer::drawFrame(const DrawList& list) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    draw(list);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    const auto& commands = list.commands();
+    size_t common = 0;
+    if (target_) {
+        const size_t n = std::min(previous_.size(), commands.size());
+        while (common < n && same(previous_[common], commands[common])) ++common;
+    }
+    const bool keptFits = target_ && keptAt_ > 0 && keptAt_ <= common &&
+                          keptWidth_ == outputWidth_ && keptHeight_ == outputHeight_;
+    if (keptFits) {
+        SDL_RenderFlush(renderer_);
+        std::memcpy(target_->pixels, kept_.data(), kept_.size());
+        // Commands the last frame shared beyond the kept ones are worth keeping too.
+        drawFrom(list, keptAt_, common > keptAt_ ? common : 0);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        // The kept pixels show commands this frame does not share: keep new ones, or none.
+        keptAt_ = 0;
+        drawFrom(list, 0, target_ ? common : 0);
+    }
+    if (target_) {
+        previous_.clear();
+        for (const DrawCommand& c : commands) previous_.push_back(drawnBy(c));
+    }
+}
+
+void SdlRenderer::keepPixels(size_t at) {
+    SDL_RenderFlush(renderer_);
+    const size_t bytes = static_cast<size_t>(target_->pitch) * target_->h;
+    kept_.resize(bytes);
+    std::memcpy(kept_.data(), target_->pixels, bytes);
+    keptAt_ = at;
+    keptWidth_ = outputWidth_;
+    keptHeight_ = outputHeight_;
 }
 
 void SdlRenderer::draw(const DrawList& list) {
+    drawFrom(list, 0, 0);
+}
+
+void SdlRenderer::drawFrom(const DrawList& list, size_t start, size_t keepAt) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     scaleX_ = static_cast<float>(outputWidth_) / design_.width;
     scaleY_ = static_cast<float>(outputHeight_) / design_.height;
     clips_.clear();
-    applyClip();
     const auto& commands = list.commands();
-    for (size_t i = firstVisible(list); i < commands.size(); ++i) {
+    // What an opaque image covers needs no drawing, nor the pixels kept from under it.
+    const size_t covered = firstVisible(list);
+    if (covered > start) start = covered;
+    if (keepAt <= start) keepAt = 0;
+    for (size_t i = 0; i < start; ++i) {
+        if (commands[i].kind == DrawCommand::Kind::PushClip) pushClip(commands[i].clip);
+        if (commands[i].kind == DrawCommand::Kind::PopClip) popClip();
+    }
+    applyClip();
+    for (size_t i = start; i < commands.size(); ++i) {
+        if (keepAt > 0 && i == keepAt) keepPixels(i);
         const DrawCommand& c = commands[i];
         switch (c.kind) {
             case DrawCommand::Kind::PushClip:
@@ -112,6 +195,7 @@ void SdlRenderer::draw(const DrawList& list) {
             drawQuad(c, *t);
         }
     }
+    if (keepAt == commands.size() && keepAt > 0) keepPixels(keepAt);
     if (!clips_.empty()) {
         clips_.clear();
         applyClip();

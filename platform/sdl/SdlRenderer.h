@@ -47,6 +47,12 @@ class SdlRenderer {
     // Clears the output to opaque black, then draws.
     void drawFrame(const DrawList& list);
 
+    // The software renderer's target, when the caller owns it (the off-screen renderer):
+    // drawFrame then keeps the pixels of the commands a frame shares with the one before
+    // and starts the next frame from them, so a still background under an animation is
+    // drawn once. nullptr turns that off.
+    void setTargetSurface(SDL_Surface* surface);
+
     // Images decoded or pixel sets copied to the renderer since construction.
     unsigned long textureUploads() const { return uploads_; }
     size_t cachedTextures() const { return textures_.size(); }
@@ -69,6 +75,26 @@ class SdlRenderer {
         SDL_ScaleMode scale = SDL_ScaleModeLinear;
         bool opaque = false;  // a file whose every pixel is opaque
     };
+
+    // What a command drew, to tell whether the next frame draws the same.
+    struct Drawn {
+        DrawCommand::Kind kind;
+        uint64_t texture, version;
+        AffineTransform transform;
+        Size size;
+        Rect uv;
+        Color4B color;
+        bool additive;
+        Vec2 from, to;
+        float radius;
+        Rect clip;
+    };
+    static Drawn drawnBy(const DrawCommand& c);
+    static bool same(const Drawn& d, const DrawCommand& c);
+    // Draws commands from `start` (the clips of those before it re-opened, not drawn);
+    // the target's pixels are kept after the first `keepAt` commands (0: not kept).
+    void drawFrom(const DrawList& list, size_t start, size_t keepAt);
+    void keepPixels(size_t at);
 
     SDL_FPoint toPixel(Vec2 design) const;
     CachedTexture* textureFor(const TexturePtr& texture);
@@ -100,6 +126,11 @@ class SdlRenderer {
     std::vector<int> indices_;
     std::vector<int> arc_;
     unsigned long uploads_ = 0;
+    SDL_Surface* target_ = nullptr;
+    std::vector<Drawn> previous_;  // the last frame's commands
+    std::vector<uint8_t> kept_;    // the target after the first keptAt_ of them
+    size_t keptAt_ = 0;
+    int keptWidth_ = 0, keptHeight_ = 0;
 };
 
 }  // namespace qe
