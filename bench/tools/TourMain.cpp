@@ -22,6 +22,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "engine/runtime/TextureCache.h"
 #include "platform/common/Start.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
@@ -121,7 +122,18 @@ class Tour {
         input.touchEnded(at);
     }
     double textureMiB() const { return out_->renderer().cachedTextureBytes() / 1048576.0; }
-    const std::vector<double>& all() const { return all_; }
+#ifndef TOUR_WITHOUT_CACHE_FIGURES
+    // Every cached file image, drawn or still waiting for its first draw, and its peak.
+    double cacheMiB() const {
+        return qe::TextureCache::getInstance().bytes() / 1048576.0;
+    }
+    double cachePeakMiB() const {
+        return qe::TextureCache::getInstance().peakBytes() / 1048576.0;
+    }
+#endif
+    const std::vector<double>& all() const {
+        return all_;
+    }
 
   private:
     std::filesystem::path folder_;
@@ -182,6 +194,10 @@ int main(int argc, char** argv) {
         change(n + "spin > prize popup", 1.2f, [] {});
         afterTour.push_back(residentMiB());
         afterTour.push_back(tour.textureMiB());
+#ifndef TOUR_WITHOUT_CACHE_FIGURES
+        std::printf("tour %d: image cache %.1f MiB, its peak %.1f MiB\n", t, tour.cacheMiB(),
+                    tour.cachePeakMiB());
+#endif
     }
 
     std::vector<double> longest;

@@ -1,5 +1,7 @@
 #include "engine/runtime/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/device/FileUtils.h"
 #include "engine/runtime/WorkerPool.h"
@@ -32,25 +34,37 @@ TextureCache& TextureCache::getInstance() {
 }
 
 TexturePtr TextureCache::addImage(const std::string& name) {
+    std::string path;
+    int w = 0, h = 0;
+    if (TexturePtr texture = load(name, path, w, h)) return texture;
+    if (!reportedMissing_[name])
+        logWarning("image \"" + name + "\" " +
+                   (path.empty() ? "not found" : "is not a readable PNG"));
+    reportedMissing_[name] = true;
+    return nullptr;
+}
+
+void TextureCache::prefetch(const std::string& name) {
+    if (!imageDecoder()) return;
+    std::string path;
+    int w = 0, h = 0;
+    load(name, path, w, h);
+}
+
+TexturePtr TextureCache::load(const std::string& name, std::string& path, int& w, int& h) {
     if (auto it = textures_.find(name); it != textures_.end()) {
         recent_.splice(recent_.begin(), recent_, it->second.recent);
         return it->second.texture;
     }
-    std::string path = FileUtils::getInstance().fullPathForFilename(name);
-    int w = 0, h = 0;
-    if (path.empty() || !readPngSize(path, w, h)) {
-        if (!reportedMissing_[name])
-            logWarning("image \"" + name + "\" " +
-                       (path.empty() ? "not found" : "is not a readable PNG"));
-        reportedMissing_[name] = true;
-        return nullptr;
-    }
+    path = FileUtils::getInstance().fullPathForFilename(name);
+    if (path.empty() || !readPngSize(path, w, h)) return nullptr;
     auto texture = Texture::fromFile(path, w, h);
     startDecoding(*texture);
     recent_.push_front(name);
     textures_.emplace(name, Entry{texture, recent_.begin()});
     bytes_ += pixelBytes(*texture);
     trimToBudget();
+    peak_ = std::max(peak_, bytes_);
     return texture;
 }
 
@@ -88,6 +102,7 @@ void TextureCache::removeAllTextures() {
     recent_.clear();
     reportedMissing_.clear();
     bytes_ = 0;
+    peak_ = 0;
 }
 
 }  // namespace qe

@@ -24,9 +24,9 @@ class TextureCache {
     static TextureCache& getInstance();
 
     TexturePtr addImage(const std::string& name);
-    // Starts decoding `name` ahead of the screen that will draw it (no effect without a
-    // host decoder, or when it is cached already).
-    void prefetch(const std::string& name) { addImage(name); }
+    // Starts decoding `name` ahead of the screen that will draw it: nothing without a host
+    // decoder, nor for a name that is not an image (silently: the table is a guess).
+    void prefetch(const std::string& name);
     // Drops every texture nobody else holds.
     void removeUnusedTextures();
     void removeAllTextures();
@@ -36,6 +36,8 @@ class TextureCache {
     size_t budgetBytes() const { return budget_; }
     // Pixel bytes of every cached image, held or not.
     size_t bytes() const { return bytes_; }
+    // The most bytes() has been since the last removeAllTextures.
+    size_t peakBytes() const { return peak_; }
     size_t size() const { return textures_.size(); }
 
   private:
@@ -44,11 +46,14 @@ class TextureCache {
         std::list<std::string>::iterator recent;
     };
     void erase(std::unordered_map<std::string, Entry>::iterator it);
+    // The cached texture, or the file's loaded anew; nullptr with `path` empty when missing.
+    TexturePtr load(const std::string& name, std::string& path, int& width, int& height);
 
     std::unordered_map<std::string, Entry> textures_;
     std::list<std::string> recent_;  // most recently asked-for first
     std::unordered_map<std::string, bool> reportedMissing_;
     size_t bytes_ = 0;
+    size_t peak_ = 0;
     size_t budget_ = kDefaultBudgetBytes;
 };
 
