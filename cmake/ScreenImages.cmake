@@ -1,9 +1,12 @@
 # Writes the table of each screen's images and of the screens it opens, read from the
 # screens' sources, for qe::setScreenImages (the engine decodes a screen's images while
 # the screen before it is up). A screen is a source file that registers it with
-# `ScreenRegistry::getInstance().add(screen::kName, ...)`; its images are the "*.png"
-# names the file spells out, the screens it opens the other `screen::k...` it names.
+# `ScreenRegistry::getInstance().add(screen::kName, ...)`, together with the sources of
+# the game's own headers it includes (app/, games/, economy/), transitively; its images are
+# the "*.png" names those files spell out, the screens it opens the other `screen::k...`
+# they name.
 #   cmake -DSOURCE_ROOT=... -DOUTPUT=... -P cmake/ScreenImages.cmake
+cmake_policy(VERSION 3.25)
 file(GLOB_RECURSE sources ${SOURCE_ROOT}/app/*.cpp ${SOURCE_ROOT}/games/*.cpp
      ${SOURCE_ROOT}/economy/*.cpp)
 list(SORT sources)
@@ -14,10 +17,30 @@ foreach(source IN LISTS sources)
   if(NOT adds)
     continue()
   endif()
-  string(REGEX MATCHALL "\"[A-Za-z0-9_.-]+\\.png\"" images "${text}")
+  set(images "")
+  set(named "")
+  set(pending ${source})
+  set(seen ${source})
+  while(pending)
+    list(POP_FRONT pending file)
+    file(READ ${file} body)
+    string(REGEX MATCHALL "\"[A-Za-z0-9_.-]+\\.png\"" found "${body}")
+    list(APPEND images ${found})
+    string(REGEX MATCHALL "screen::k[A-Za-z0-9]+" found "${body}")
+    list(APPEND named ${found})
+    string(REGEX MATCHALL "#include \"(app|games|economy)/[A-Za-z0-9_/]+\\.h\"" includes "${body}")
+    foreach(include IN LISTS includes)
+      string(REGEX REPLACE "#include \"(.*)\\.h\"" "${SOURCE_ROOT}/\\1" stem "${include}")
+      foreach(next ${stem}.h ${stem}.cpp)
+        if(EXISTS ${next} AND NOT next IN_LIST seen)
+          list(APPEND seen ${next})
+          list(APPEND pending ${next})
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
   list(REMOVE_DUPLICATES images)
   list(JOIN images ", " imageList)
-  string(REGEX MATCHALL "screen::k[A-Za-z0-9]+" named "${text}")
   list(REMOVE_DUPLICATES named)
   foreach(add IN LISTS adds)
     string(REGEX REPLACE ".*\\(screen::" "screen::" own "${add}")

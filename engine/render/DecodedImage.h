@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,26 @@ using DecodedImagePtr = std::shared_ptr<const DecodedImage>;
 // Decodes one file; nullptr when it cannot (the renderer then tries again itself and says
 // why). Called on worker threads: it must not touch the renderer.
 using ImageDecoder = std::function<DecodedImagePtr(const std::string& path)>;
+
+// A decode queued for a worker thread. Whoever starts it first runs it: a frame that needs
+// the pixels before any worker has begun decodes them itself instead of waiting behind
+// the queue.
+class PendingDecode {
+  public:
+    PendingDecode(ImageDecoder decoder, std::string path);
+    // On a worker: decodes, unless the game thread already has.
+    void run();
+    // The pixels: decoded here when no worker has started, else once the worker is done.
+    DecodedImagePtr wait();
+
+  private:
+    bool claim() { return !started_.exchange(true); }
+    ImageDecoder decoder_;
+    std::string path_;
+    std::atomic<bool> started_{false};
+    std::promise<DecodedImagePtr> promise_;
+    std::shared_future<DecodedImagePtr> result_;
+};
 
 // The host installs its decoder when it makes a renderer; without one, images are decoded
 // by the renderer in the frame that first draws them.

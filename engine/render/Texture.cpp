@@ -32,10 +32,8 @@ void Texture::setImage(std::shared_ptr<const RgbaImage> image) {
 }
 
 DecodedImagePtr Texture::takeDecoded() {
-    if (!decoded_.valid()) return nullptr;
-    DecodedImagePtr image = decoded_.get();
-    decoded_ = {};
-    return image;
+    std::shared_ptr<PendingDecode> decode = std::move(decode_);
+    return decode ? decode->wait() : nullptr;
 }
 
 bool readPngSize(const std::string& path, int& width, int& height) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,9 +28,10 @@ class Texture {
     void setImage(std::shared_ptr<const RgbaImage> image);
 
     // A file texture's decode started ahead of its first draw.
-    void setDecoding(std::shared_future<DecodedImagePtr> decoded) { decoded_ = std::move(decoded); }
-    bool isDecoding() const { return decoded_.valid(); }
-    // The decoded pixels, waiting for the decode when it is still running; the texture lets
+    void setDecoding(std::shared_ptr<PendingDecode> decode) { decode_ = std::move(decode); }
+    bool isDecoding() const { return decode_ != nullptr; }
+    // The decoded pixels, waiting for a decode still running (running it here when no worker
+    // has started it); the texture lets
     // go of them (the renderer keeps its own copy). nullptr when none was started or it failed.
     DecodedImagePtr takeDecoded();
 
@@ -42,7 +42,7 @@ class Texture {
     int width_ = 0, height_ = 0;
     std::shared_ptr<const RgbaImage> image_;
     uint64_t version_ = 0;
-    std::shared_future<DecodedImagePtr> decoded_;
+    std::shared_ptr<PendingDecode> decode_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -20,10 +20,9 @@ bool heldElsewhere(const TexturePtr& t) {
 void startDecoding(Texture& texture) {
     const ImageDecoder& decoder = imageDecoder();
     if (!decoder) return;
-    auto promise = std::make_shared<std::promise<DecodedImagePtr>>();
-    texture.setDecoding(promise->get_future().share());
-    runInBackground(
-        [decoder, promise, path = texture.path()] { promise->set_value(decoder(path)); });
+    auto decode = std::make_shared<PendingDecode>(decoder, texture.path());
+    texture.setDecoding(decode);
+    runInBackground([decode] { decode->run(); });
 }
 
 }  // namespace

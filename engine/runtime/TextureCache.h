@@ -19,7 +19,7 @@ namespace qe {
 // and when a scene is replaced. An image a node holds is never dropped.
 class TextureCache {
   public:
-    static constexpr size_t kDefaultBudgetBytes = size_t{32} << 20;
+    static constexpr size_t kDefaultBudgetBytes = size_t{40} << 20;
 
     static TextureCache& getInstance();
 

@@ -44,8 +44,10 @@ class WorkerPool {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
                 if (queue_.empty()) return;
-                fn = std::move(queue_.front());
-                queue_.pop_front();
+                // Newest first: what the screen being built asks for now goes before what
+                // was fetched ahead for screens that may never open.
+                fn = std::move(queue_.back());
+                queue_.pop_back();
             }
             fn();
         }
