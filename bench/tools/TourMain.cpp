@@ -4,6 +4,8 @@
 // screen change's longest frame, the spin wheel's frame times idle and spinning, and the
 // resident and decoded-texture memory after each tour.
 //   tour [--tours N] [--json FILE]      (TOUR_SPLIT=1: update and draw of each frame over 12 ms)
+// Built with TOUR_WITHOUT_CACHE_FIGURES it also runs against an engine without the image
+// cache figures, for before/after runs side by side.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -44,9 +44,13 @@ TexturePtr TextureCache::addImage(const std::string& name) {
 }
 
 void TextureCache::prefetch(const std::string& name) {
-    if (!imageDecoder()) return;
-    std::string path;
+    if (!imageDecoder() || textures_.count(name)) return;
+    std::string path = FileUtils::getInstance().fullPathForFilename(name);
     int w = 0, h = 0;
+    if (path.empty() || !readPngSize(path, w, h)) return;
+    // Only into room the budget still has: evicting for a guess would decode the evicted
+    // images again, over and over, while the screen is up.
+    if (bytes_ + static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > budget_) return;
     load(name, path, w, h);
 }
 

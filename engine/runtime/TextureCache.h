@@ -24,8 +24,9 @@ class TextureCache {
     static TextureCache& getInstance();
 
     TexturePtr addImage(const std::string& name);
-    // Starts decoding `name` ahead of the screen that will draw it: nothing without a host
-    // decoder, nor for a name that is not an image (silently: the table is a guess).
+    // Starts decoding `name` ahead of the screen that will draw it, when it fits in the
+    // budget as it is: nothing without a host decoder, nor for a name that is not an image
+    // (silently: the table is a guess).
     void prefetch(const std::string& name);
     // Drops every texture nobody else holds.
     void removeUnusedTextures();

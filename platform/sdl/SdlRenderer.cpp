@@ -6,18 +6,12 @@
 #include <numbers>
 
 #include <SDL_image.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/base/Log.h"
 #include "engine/render/DecodedImage.h"
 
 namespace qe {
 namespace {
-
-// Allocations from this size on are mapped on their own (images of 256 x 256 and up).
-constexpr int kOwnMappingBytes = 256 * 1024;
 
 SDL_Color vertexColor(Color4B c) {
     return {c.r, c.g, c.b, c.a};
@@ -69,12 +63,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // The PNG loader initialises itself on first use; here, before any worker decodes.
     IMG_Init(IMG_INIT_PNG);
-#ifdef __GLIBC__
-    // Decoded images are the big allocations, made on worker threads and freed on this
-    // one: each gets a mapping of its own, so a released image goes back to the system
-    // instead of staying in a worker's heap.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-#endif
     setImageDecoder([](const std::string& path) { return decodeFile(path, nullptr); });
 }
 
