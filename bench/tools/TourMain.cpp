@@ -3,10 +3,13 @@
 // episode list, a Word Connect level and the spin's prize popup, twice over. Prints each
 // screen change's longest frame, the spin wheel's frame times idle and spinning, and the
 // resident and decoded-texture memory after each tour.
-//   tour [--tours N] [--json FILE]
+//   tour [--tours N] [--json FILE]      (TOUR_SPLIT=1: update and draw of each frame over 12 ms)
+// Built with TOUR_WITHOUT_CACHE_FIGURES it also runs against an engine without the image
+// cache figures, for before/after runs side by side.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +24,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "engine/runtime/TextureCache.h"
 #include "platform/common/Start.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
@@ -85,8 +89,14 @@ class Tour {
             auto start = Clock::now();
             kit_.update(kFrame);
             qe::Director::getInstance().mainLoop(kFrame);
+            auto updated = Clock::now();
             out_->render(list_);
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (std::getenv("TOUR_SPLIT") && ms > 12)
+                std::fprintf(
+                    stderr, "frame %zu: update %.1f ms, draw %.1f ms\n", all_.size(),
+                    std::chrono::duration<double, std::milli>(updated - start).count(),
+                    std::chrono::duration<double, std::milli>(Clock::now() - updated).count());
             all_.push_back(ms);
             if (into) into->push_back(ms);
         }
@@ -114,7 +124,18 @@ class Tour {
         input.touchEnded(at);
     }
     double textureMiB() const { return out_->renderer().cachedTextureBytes() / 1048576.0; }
-    const std::vector<double>& all() const { return all_; }
+#ifndef TOUR_WITHOUT_CACHE_FIGURES
+    // Every cached file image, drawn or still waiting for its first draw, and its peak.
+    double cacheMiB() const {
+        return qe::TextureCache::getInstance().bytes() / 1048576.0;
+    }
+    double cachePeakMiB() const {
+        return qe::TextureCache::getInstance().peakBytes() / 1048576.0;
+    }
+#endif
+    const std::vector<double>& all() const {
+        return all_;
+    }
 
   private:
     std::filesystem::path folder_;
@@ -175,6 +196,10 @@ int main(int argc, char** argv) {
         change(n + "spin > prize popup", 1.2f, [] {});
         afterTour.push_back(residentMiB());
         afterTour.push_back(tour.textureMiB());
+#ifndef TOUR_WITHOUT_CACHE_FIGURES
+        std::printf("tour %d: image cache %.1f MiB, its peak %.1f MiB\n", t, tour.cacheMiB(),
+                    tour.cachePeakMiB());
+#endif
     }
 
     std::vector<double> longest;

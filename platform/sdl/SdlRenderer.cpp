@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/DecodedImage.h"
 #include "platform/sdl/CheckedFile.h"
 #include "platform/sdl/ViewFit.h"
 
@@ -23,6 +25,38 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// A PNG file in the pixel format of every image here, the off-screen target's: SDL's
+// software renderer blends a file without an alpha channel (kept run-length encoded) about
+// 9x slower. Safe on any thread; nullptr with the reason in `why` when it cannot.
+DecodedImagePtr decodeFile(const std::string& path, std::string* why) {
+    SDL_RWops* file = openCheckedFile(path);
+    SDL_Surface* decoded = file ? IMG_Load_RW(file, 1) : nullptr;
+    if (!decoded) {
+        if (why) *why = "cannot decode \"" + path + "\": " + IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!surface) {
+        if (why) *why = "cannot convert \"" + path + "\": " + SDL_GetError();
+        return nullptr;
+    }
+    auto image = std::make_shared<DecodedImage>();
+    image->width = surface->w;
+    image->height = surface->h;
+    image->pixels = std::shared_ptr<void>(
+        surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) opaque = opaque && (row[x] >> 24) == 0xFF;
+    }
+    image->opaque = opaque;
+    return image;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
@@ -30,6 +64,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
     SDL_assert(renderer_);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // The PNG loader initialises itself on first use; here, before any worker decodes.
+    IMG_Init(IMG_INIT_PNG);
+    setImageDecoder([](const std::string& path) { return decodeFile(path, nullptr); });
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -41,11 +78,79 @@ SDL_FPoint SdlRenderer::toPixel(Vec2 p) const {
     return {p.x * scaleX_, (design_.height - p.y) * scaleY_};
 }
 
+void SdlRenderer::setTargetSurface(SDL_Surface* surface) {
+    target_ = software_ ? surface : nullptr;
+    previous_.clear();
+    keptAt_ = 0;
+}
+
+SdlRenderer::Drawn SdlRenderer::drawnBy(const DrawCommand& c) {
+    return {c.kind,
+            c.texture ? c.texture->id() : 0,
+            c.texture ? c.texture->version() : 0,
+            c.transform,
+            c.size,
+            c.uv,
+            c.color,
+            c.additive,
+            c.from,
+            c.to,
+            c.radius,
+            c.clip};
+}
+
+bool SdlRenderer::same(const Drawn& d, const DrawCommand& c) {
+    auto sameRect = [](const Rect& a, const Rect& b) {
+        return a.origin.x == b.origin.x && a.origin.y == b.origin.y &&
+               a.size.width == b.size.width && a.size.height == b.size.height;
+    };
+    const AffineTransform& t = c.transform;
+    return d.kind == c.kind && d.texture == (c.texture ? c.texture->id() : 0) &&
+           d.version == (c.texture ? c.texture->version() : 0) && d.transform.a == t.a &&
+           d.transform.b == t.b && d.transform.c == t.c && d.transform.d == t.d &&
+           d.transform.tx == t.tx && d.transform.ty == t.ty && d.size.width == c.size.width &&
+           d.size.height == c.size.height && sameRect(d.uv, c.uv) && d.color.r == c.color.r &&
+           d.color.g == c.color.g && d.color.b == c.color.b && d.color.a == c.color.a &&
+           d.additive == c.additive && d.from.x == c.from.x && d.from.y == c.from.y &&
+           d.to.x == c.to.x && d.to.y == c.to.y && d.radius == c.radius && sameRect(d.clip, c.clip);
+}
+
 void SdlRenderer::drawFrame(const DrawList& list) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, barColor_.r, barColor_.g, barColor_.b, 255);
-    SDL_RenderClear(renderer_);
-    draw(list);
+    const SDL_Rect v = view();
+    const auto& commands = list.commands();
+    size_t common = 0;
+    if (target_) {
+        const size_t n = std::min(previous_.size(), commands.size());
+        while (common < n && same(previous_[common], commands[common])) ++common;
+    }
+    const bool keptFits =
+        target_ && keptAt_ > 0 && keptAt_ <= common && SDL_RectEquals(&keptView_, &v);
+    if (keptFits) {
+        SDL_RenderFlush(renderer_);
+        std::memcpy(target_->pixels, kept_.data(), kept_.size());
+        // Commands the last frame shared beyond the kept ones are worth keeping too.
+        drawFrom(list, keptAt_, common > keptAt_ ? common : 0);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, barColor_.r, barColor_.g, barColor_.b, 255);
+        SDL_RenderClear(renderer_);
+        // The kept pixels show commands this frame does not share: keep new ones, or none.
+        keptAt_ = 0;
+        drawFrom(list, 0, target_ ? common : 0);
+    }
+    if (target_) {
+        previous_.clear();
+        for (const DrawCommand& c : commands) previous_.push_back(drawnBy(c));
+    }
+}
+
+void SdlRenderer::keepPixels(size_t at) {
+    SDL_RenderFlush(renderer_);
+    const size_t bytes = static_cast<size_t>(target_->pitch) * target_->h;
+    kept_.resize(bytes);
+    std::memcpy(kept_.data(), target_->pixels, bytes);
+    keptAt_ = at;
+    keptView_ = view();
 }
 
 SDL_Rect SdlRenderer::view() const {
@@ -55,6 +160,10 @@ SDL_Rect SdlRenderer::view() const {
 }
 
 void SdlRenderer::draw(const DrawList& list) {
+    drawFrom(list, 0, 0);
+}
+
+void SdlRenderer::drawFrom(const DrawList& list, size_t start, size_t keepAt) {
     // Clip rectangles and every vertex are relative to the viewport from here on.
     const SDL_Rect v = view();
     SDL_RenderSetViewport(renderer_, &v);
@@ -63,8 +172,19 @@ void SdlRenderer::draw(const DrawList& list) {
     scaleX_ = static_cast<float>(outputWidth_) / design_.width;
     scaleY_ = static_cast<float>(outputHeight_) / design_.height;
     clips_.clear();
+    const auto& commands = list.commands();
+    // What an opaque image covers needs no drawing, nor the pixels kept from under it.
+    const size_t covered = firstVisible(list);
+    if (covered > start) start = covered;
+    if (keepAt <= start) keepAt = 0;
+    for (size_t i = 0; i < start; ++i) {
+        if (commands[i].kind == DrawCommand::Kind::PushClip) pushClip(commands[i].clip);
+        if (commands[i].kind == DrawCommand::Kind::PopClip) popClip();
+    }
     applyClip();
-    for (const DrawCommand& c : list.commands()) {
+    for (size_t i = start; i < commands.size(); ++i) {
+        if (keepAt > 0 && i == keepAt) keepPixels(i);
+        const DrawCommand& c = commands[i];
         switch (c.kind) {
             case DrawCommand::Kind::PushClip:
                 pushClip(c.clip);
@@ -81,10 +201,13 @@ void SdlRenderer::draw(const DrawList& list) {
             drawSegment(c);
         } else if (c.kind == DrawCommand::Kind::Solid) {
             drawSolid(c);
+        } else if (offOutput(c)) {
+            continue;
         } else if (CachedTexture* t = textureFor(c.texture)) {
             drawQuad(c, *t);
         }
     }
+    if (keepAt == commands.size() && keepAt > 0) keepPixels(keepAt);
     if (!clips_.empty()) {
         clips_.clear();
         applyClip();
@@ -134,25 +257,21 @@ bool SdlRenderer::uploadImage(CachedTexture& entry, const Texture& texture) {
     return true;
 }
 
-bool SdlRenderer::loadFile(CachedTexture& entry, const Texture& texture) {
-    SDL_RWops* file = openCheckedFile(texture.path());
-    SDL_Surface* decoded = file ? IMG_Load_RW(file, 1) : nullptr;
-    if (!decoded) {
-        logWarning("renderer: cannot decode \"" + texture.path() + "\": " + IMG_GetError());
-        return false;
+bool SdlRenderer::loadFile(CachedTexture& entry, Texture& texture) {
+    DecodedImagePtr image = texture.takeDecoded();
+    if (!image) {
+        std::string why;
+        image = decodeFile(texture.path(), &why);
+        if (!image) {
+            logWarning("renderer: " + why);
+            return false;
+        }
     }
-    // One pixel format for every image, the off-screen target's: SDL's software renderer
-    // blends a file without an alpha channel (kept run-length encoded) about 9x slower.
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!surface) {
-        logWarning("renderer: cannot convert \"" + texture.path() + "\": " + SDL_GetError());
-        return false;
-    }
+    auto* surface = static_cast<SDL_Surface*>(image->pixels.get());
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    entry.width = surface->w;
-    entry.height = surface->h;
-    SDL_FreeSurface(surface);
+    entry.width = image->width;
+    entry.height = image->height;
+    entry.opaque = image->opaque;
     if (!entry.texture) {
         logWarning("renderer: cannot upload \"" + texture.path() + "\": " + SDL_GetError());
         return false;
@@ -214,10 +333,6 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
     if (acrossLength == 0 || upLength == 0) return;
 
     SDL_BlendMode mode = c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (texture.blend != mode) {
-        texture.blend = mode;
-        SDL_SetTextureBlendMode(texture.texture, mode);
-    }
     const SDL_Color color = vertexColor(c.color);
 
     if (std::fabs(dot(p.across, p.up)) <= kAxisEpsilon * acrossLength * upLength) {
@@ -259,6 +374,14 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
         // Smooth sampling costs the software renderer's turned copies about 2.5x their
         // time; there they take the nearest texel, which keeps busy frames within 1/60 s.
         SDL_ScaleMode scale = software_ && angle != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        // An opaque image copied pixel for pixel replaces what is below it either way.
+        if (mode == SDL_BLENDMODE_BLEND && texture.opaque && color.a == 255 && angle == 0 &&
+            dest.w == source.w && dest.h == source.h)
+            mode = SDL_BLENDMODE_NONE;
+        if (texture.blend != mode) {
+            texture.blend = mode;
+            SDL_SetTextureBlendMode(texture.texture, mode);
+        }
         if (texture.scale != scale) {
             texture.scale = scale;
             SDL_SetTextureScaleMode(texture.texture, scale);
@@ -268,6 +391,10 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
         return;
     }
 
+    if (texture.blend != mode) {
+        texture.blend = mode;
+        SDL_SetTextureBlendMode(texture.texture, mode);
+    }
     // Sheared: triangles on an n x n grid, fine enough for the software filler. The vertex
     // colours carry the tint; where a renderer also applies the texture's modulation to
     // triangles, the one left by an earlier copy must not tint them twice.
@@ -321,6 +448,53 @@ void SdlRenderer::drawSolid(const DrawCommand& c) {
         {{o, color, {0, 0}}, {x, color, {0, 0}}, {far, color, {0, 0}}, {y, color, {0, 0}}});
     indices_.assign({0, 1, 2, 0, 2, 3});
     drawMesh(nullptr);
+}
+
+namespace {
+
+bool unturned(SDL_FPoint o, SDL_FPoint x, SDL_FPoint y) {
+    return std::fabs(x.y - o.y) <= kAxisEpsilon && std::fabs(y.x - o.x) <= kAxisEpsilon;
+}
+
+}  // namespace
+
+bool SdlRenderer::offOutput(const DrawCommand& c) const {
+    if (c.kind != DrawCommand::Kind::Quad) return false;
+    const float w = c.size.width, h = c.size.height;
+    SDL_FPoint corners[] = {toPixel(c.transform.apply({0, 0})), toPixel(c.transform.apply({w, 0})),
+                            toPixel(c.transform.apply({0, h})), toPixel(c.transform.apply({w, h}))};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const SDL_FPoint& p : corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    // A pixel's margin: rounding to pixel edges never reaches further.
+    return x1 < -1 || y1 < -1 || x0 > static_cast<float>(outputWidth_) + 1 ||
+           y0 > static_cast<float>(outputHeight_) + 1;
+}
+
+size_t SdlRenderer::firstVisible(const DrawList& list) {
+    const auto& commands = list.commands();
+    int depth = 0;  // clips open around the command, counted from the end
+    for (size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::PopClip) ++depth;
+        if (c.kind == DrawCommand::Kind::PushClip) --depth;
+        if (depth != 0 || c.kind != DrawCommand::Kind::Quad || c.additive || c.color.a != 255)
+            continue;
+        const float w = c.size.width, h = c.size.height;
+        SDL_FPoint o = toPixel(c.transform.apply({0, 0}));
+        SDL_FPoint x = toPixel(c.transform.apply({w, 0}));
+        SDL_FPoint y = toPixel(c.transform.apply({0, h}));
+        if (!unturned(o, x, y)) continue;
+        SDL_FRect r = snappedRect(o, {x.x, y.y});
+        if (r.x > 0 || r.y > 0 || r.x + r.w < static_cast<float>(outputWidth_) ||
+            r.y + r.h < static_cast<float>(outputHeight_))
+            continue;
+        const CachedTexture* t = textureFor(c.texture);
+        if (t && t->opaque) return i;
+    }
+    return 0;
 }
 
 void SdlRenderer::drawMesh(SDL_Texture* texture) {

@@ -26,9 +26,14 @@ namespace qe {
 // copies, which SDL's software renderer blits far faster than triangles; sheared ones as
 // triangles, split so that no triangle overflows that renderer's fixed-point texturing.
 //
-// Textures are kept by Texture::id(): a file texture is decoded from its PNG once, a
+// Textures are kept by Texture::id(): a file texture is decoded from its PNG once, in the
+// background when the engine started it there (the renderer installs the decoder), a
 // generated one (label text) is uploaded again only when its version changes. Entries of
 // textures that no longer exist are dropped after each draw.
+//
+// Fast paths, each drawing the same pixels as the general one: an opaque image at full
+// opacity, pixel for pixel, is copied without blending; commands under an opaque image that covers
+// the whole output, and images wholly outside it, are not drawn (nor decoded).
 class SdlRenderer {
   public:
     static constexpr Size kDesignSize{768, 1024};
@@ -48,6 +53,11 @@ class SdlRenderer {
     void setBarColor(Color4B color) { barColor_ = color; }
     // The output rectangle the design view is drawn into now: map touches through it.
     SDL_Rect view() const;
+    // The software renderer's target, when the caller owns it (the off-screen renderer):
+    // drawFrame then keeps the pixels of the commands a frame shares with the one before
+    // and starts the next frame from them, so a still background under an animation is
+    // drawn once. nullptr turns that off.
+    void setTargetSurface(SDL_Surface* surface);
 
     // Images decoded or pixel sets copied to the renderer since construction.
     unsigned long textureUploads() const { return uploads_; }
@@ -69,12 +79,38 @@ class SdlRenderer {
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_Color mod{255, 255, 255, 255};
         SDL_ScaleMode scale = SDL_ScaleModeLinear;
+        bool opaque = false;  // a file whose every pixel is opaque
     };
+
+    // What a command drew, to tell whether the next frame draws the same.
+    struct Drawn {
+        DrawCommand::Kind kind;
+        uint64_t texture, version;
+        AffineTransform transform;
+        Size size;
+        Rect uv;
+        Color4B color;
+        bool additive;
+        Vec2 from, to;
+        float radius;
+        Rect clip;
+    };
+    static Drawn drawnBy(const DrawCommand& c);
+    static bool same(const Drawn& d, const DrawCommand& c);
+    // Draws commands from `start` (the clips of those before it re-opened, not drawn);
+    // the target's pixels are kept after the first `keepAt` commands (0: not kept).
+    void drawFrom(const DrawList& list, size_t start, size_t keepAt);
+    void keepPixels(size_t at);
 
     SDL_FPoint toPixel(Vec2 design) const;
     CachedTexture* textureFor(const TexturePtr& texture);
     bool uploadImage(CachedTexture& entry, const Texture& texture);
-    bool loadFile(CachedTexture& entry, const Texture& texture);
+    bool loadFile(CachedTexture& entry, Texture& texture);
+    // Commands before this one are covered by it: an opaque image over the whole output.
+    size_t firstVisible(const DrawList& list);
+    bool offOutput(const DrawCommand& c) const;
+    bool drawAsFill(const DrawCommand& c, const CachedTexture& texture, SDL_FPoint o, SDL_FPoint x,
+                    SDL_FPoint y);
     void drawQuad(const DrawCommand& c, CachedTexture& texture);
     void drawSolid(const DrawCommand& c);
     void drawMesh(SDL_Texture* texture);
@@ -98,6 +134,11 @@ class SdlRenderer {
     std::vector<int> indices_;
     std::vector<int> arc_;
     unsigned long uploads_ = 0;
+    SDL_Surface* target_ = nullptr;
+    std::vector<Drawn> previous_;  // the last frame's commands
+    std::vector<uint8_t> kept_;    // the target after the first keptAt_ of them
+    size_t keptAt_ = 0;
+    SDL_Rect keptView_{};  // the viewport the kept pixels were drawn in
 };
 
 }  // namespace qe
