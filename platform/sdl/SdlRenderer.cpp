@@ -15,6 +15,9 @@
 namespace qe {
 namespace {
 
+// How far in pixels an edge may lean and still count as upright.
+constexpr float kAxisEpsilon = 1e-3f;
+
 SDL_Color vertexColor(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -70,6 +73,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (auto& [key, copy] : scaled_)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [id, entry] : textures_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
@@ -81,7 +86,7 @@ SDL_FPoint SdlRenderer::toPixel(Vec2 p) const {
 void SdlRenderer::setTargetSurface(SDL_Surface* surface) {
     target_ = software_ ? surface : nullptr;
     previous_.clear();
-    keptAt_ = 0;
+    havePrevious_ = false;
 }
 
 SdlRenderer::Drawn SdlRenderer::drawnBy(const DrawCommand& c) {
@@ -117,40 +122,96 @@ bool SdlRenderer::same(const Drawn& d, const DrawCommand& c) {
 
 void SdlRenderer::drawFrame(const DrawList& list) {
     const SDL_Rect v = view();
-    const auto& commands = list.commands();
-    size_t common = 0;
-    if (target_) {
-        const size_t n = std::min(previous_.size(), commands.size());
-        while (common < n && same(previous_[common], commands[common])) ++common;
-    }
-    const bool keptFits =
-        target_ && keptAt_ > 0 && keptAt_ <= common && SDL_RectEquals(&keptView_, &v);
-    if (keptFits) {
-        SDL_RenderFlush(renderer_);
-        std::memcpy(target_->pixels, kept_.data(), kept_.size());
-        // Commands the last frame shared beyond the kept ones are worth keeping too.
-        drawFrom(list, keptAt_, common > keptAt_ ? common : 0);
-    } else {
+    SDL_Rect damage{};
+    const bool partial = target_ && findDamage(list, v, damage);
+    lastDamage_ = partial ? damage : v;
+    if (!partial) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, barColor_.r, barColor_.g, barColor_.b, 255);
         SDL_RenderClear(renderer_);
-        // The kept pixels show commands this frame does not share: keep new ones, or none.
-        keptAt_ = 0;
-        drawFrom(list, 0, target_ ? common : 0);
+        drawFrom(list, nullptr);
+    } else if (damage.w > 0 && damage.h > 0) {
+        drawFrom(list, &damage);
     }
     if (target_) {
         previous_.clear();
-        for (const DrawCommand& c : commands) previous_.push_back(drawnBy(c));
+        for (const DrawCommand& c : list.commands()) previous_.push_back(drawnBy(c));
+        previousView_ = v;
+        havePrevious_ = true;
     }
 }
 
-void SdlRenderer::keepPixels(size_t at) {
-    SDL_RenderFlush(renderer_);
-    const size_t bytes = static_cast<size_t>(target_->pitch) * target_->h;
-    kept_.resize(bytes);
-    std::memcpy(kept_.data(), target_->pixels, bytes);
-    keptAt_ = at;
-    keptView_ = view();
+bool SdlRenderer::findDamage(const DrawList& list, const SDL_Rect& view, SDL_Rect& damage) {
+    const auto& commands = list.commands();
+    if (!havePrevious_ || !SDL_RectEquals(&previousView_, &view) ||
+        previous_.size() != commands.size())
+        return false;
+    scaleX_ = static_cast<float>(view.w) / design_.width;
+    scaleY_ = static_cast<float>(view.h) / design_.height;
+    SDL_Rect area{};
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (same(previous_[i], commands[i])) continue;
+        for (const SDL_Rect& r : {pixelBounds(previous_[i]), pixelBounds(drawnBy(commands[i]))})
+            if (r.w > 0 && r.h > 0) SDL_UnionRect(&area, &r, &area);
+    }
+    const SDL_Rect whole{0, 0, view.w, view.h};
+    if (!SDL_IntersectRect(&area, &whole, &damage)) damage = {};
+    // SDL's software renderer samples a turned image from where the clip starts, so one cut
+    // by the damage would come out shifted: those are drawn again whole.
+    for (bool grew = damage.w > 0; grew;) {
+        grew = false;
+        for (const DrawCommand& c : commands) {
+            if (c.kind != DrawCommand::Kind::Quad || !turned(c)) continue;
+            SDL_Rect r = pixelBounds(drawnBy(c)), clipped;
+            if (!SDL_IntersectRect(&r, &whole, &clipped) || !SDL_HasIntersection(&clipped, &damage))
+                continue;
+            SDL_Rect both;
+            SDL_UnionRect(&damage, &clipped, &both);
+            if (SDL_RectEquals(&both, &damage)) continue;
+            damage = both;
+            grew = true;
+        }
+    }
+    return true;
+}
+
+bool SdlRenderer::turned(const DrawCommand& c) const {
+    const float w = c.size.width, h = c.size.height;
+    const SDL_FPoint o = toPixel(c.transform.apply({0, 0}));
+    const SDL_FPoint x = toPixel(c.transform.apply({w, 0}));
+    const SDL_FPoint y = toPixel(c.transform.apply({0, h}));
+    return std::fabs(x.y - o.y) > kAxisEpsilon || std::fabs(y.x - o.x) > kAxisEpsilon;
+}
+
+SDL_Rect SdlRenderer::pixelBounds(const Drawn& d) const {
+    float x0, x1, y0, y1;
+    if (d.kind == DrawCommand::Kind::PushClip || d.kind == DrawCommand::Kind::PopClip) {
+        // A clip that moves changes what every command inside it shows.
+        const Rect& c = d.clip;
+        x0 = c.minX() * scaleX_, x1 = c.maxX() * scaleX_;
+        y0 = (design_.height - c.maxY()) * scaleY_, y1 = (design_.height - c.minY()) * scaleY_;
+    } else if (d.kind == DrawCommand::Kind::Segment) {
+        const SDL_FPoint a = toPixel(d.from), b = toPixel(d.to);
+        const float r = d.radius * std::max(scaleX_, scaleY_);
+        x0 = std::min(a.x, b.x) - r, x1 = std::max(a.x, b.x) + r;
+        y0 = std::min(a.y, b.y) - r, y1 = std::max(a.y, b.y) + r;
+    } else {
+        const float w = d.size.width, h = d.size.height;
+        const SDL_FPoint corners[] = {
+            toPixel(d.transform.apply({0, 0})), toPixel(d.transform.apply({w, 0})),
+            toPixel(d.transform.apply({0, h})), toPixel(d.transform.apply({w, h}))};
+        x0 = x1 = corners[0].x, y0 = y1 = corners[0].y;
+        for (const SDL_FPoint& p : corners) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+    }
+    // Two pixels' margin: smooth sampling and rounding to pixel edges reach no further.
+    const int left = static_cast<int>(std::floor(x0)) - 2,
+              top = static_cast<int>(std::floor(y0)) - 2;
+    const int right = static_cast<int>(std::ceil(x1)) + 2,
+              bottom = static_cast<int>(std::ceil(y1)) + 2;
+    return {left, top, right - left, bottom - top};
 }
 
 SDL_Rect SdlRenderer::view() const {
@@ -160,10 +221,12 @@ SDL_Rect SdlRenderer::view() const {
 }
 
 void SdlRenderer::draw(const DrawList& list) {
-    drawFrom(list, 0, 0);
+    // Pixels drawn outside a frame: the next frame cannot start from the last one's.
+    havePrevious_ = false;
+    drawFrom(list, nullptr);
 }
 
-void SdlRenderer::drawFrom(const DrawList& list, size_t start, size_t keepAt) {
+void SdlRenderer::drawFrom(const DrawList& list, const SDL_Rect* damage) {
     // Clip rectangles and every vertex are relative to the viewport from here on.
     const SDL_Rect v = view();
     SDL_RenderSetViewport(renderer_, &v);
@@ -172,18 +235,28 @@ void SdlRenderer::drawFrom(const DrawList& list, size_t start, size_t keepAt) {
     scaleX_ = static_cast<float>(outputWidth_) / design_.width;
     scaleY_ = static_cast<float>(outputHeight_) / design_.height;
     clips_.clear();
+    baseClip_ = damage ? *damage : SDL_Rect{0, 0, v.w, v.h};
+    if (damage) {
+        // Only the damage is drawn again, from the bar colour up, over the last frame.
+        SDL_RenderSetClipRect(renderer_, &baseClip_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, barColor_.r, barColor_.g, barColor_.b, 255);
+        SDL_RenderFillRect(renderer_, &baseClip_);
+    }
     const auto& commands = list.commands();
-    // What an opaque image covers needs no drawing, nor the pixels kept from under it.
-    const size_t covered = firstVisible(list);
-    if (covered > start) start = covered;
-    if (keepAt <= start) keepAt = 0;
+    // What an opaque image covers needs no drawing.
+    const size_t start = firstVisible(list);
     for (size_t i = 0; i < start; ++i) {
         if (commands[i].kind == DrawCommand::Kind::PushClip) pushClip(commands[i].clip);
         if (commands[i].kind == DrawCommand::Kind::PopClip) popClip();
     }
     applyClip();
     for (size_t i = start; i < commands.size(); ++i) {
-        if (keepAt > 0 && i == keepAt) keepPixels(i);
+        if (damage && commands[i].kind != DrawCommand::Kind::PushClip &&
+            commands[i].kind != DrawCommand::Kind::PopClip) {
+            const SDL_Rect r = pixelBounds(drawnBy(commands[i]));
+            if (!SDL_HasIntersection(&r, damage)) continue;
+        }
         const DrawCommand& c = commands[i];
         switch (c.kind) {
             case DrawCommand::Kind::PushClip:
@@ -207,12 +280,12 @@ void SdlRenderer::drawFrom(const DrawList& list, size_t start, size_t keepAt) {
             drawQuad(c, *t);
         }
     }
-    if (keepAt == commands.size() && keepAt > 0) keepPixels(keepAt);
-    if (!clips_.empty()) {
-        clips_.clear();
-        applyClip();
-    }
+    clips_.clear();
+    baseClip_ = {};
+    applyClip();
     dropDeadTextures();
+    dropOldScaledCopies();
+    ++frame_;
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::textureFor(const TexturePtr& texture) {
@@ -221,6 +294,7 @@ SdlRenderer::CachedTexture* SdlRenderer::textureFor(const TexturePtr& texture) {
     CachedTexture& entry = it->second;
     if (fresh) {
         entry.owner = texture;
+        entry.id = texture->id();
         if (texture->image() ? !uploadImage(entry, *texture) : !loadFile(entry, *texture))
             return nullptr;
     } else if (texture->image() && entry.version != texture->version()) {
@@ -292,8 +366,6 @@ struct Parallelogram {
     SDL_FPoint origin, across, up;
 };
 
-constexpr float kAxisEpsilon = 1e-3f;
-
 float dot(SDL_FPoint a, SDL_FPoint b) {
     return a.x * b.x + a.y * b.y;
 }
@@ -321,6 +393,49 @@ SDL_FRect snappedRect(SDL_FPoint a, SDL_FPoint b) {
 constexpr double kMaxAreaTimesTexel = (double(1u << 31) / 8) / 2;
 
 }  // namespace
+
+SDL_Texture* SdlRenderer::scaledCopy(CachedTexture& texture, const SDL_Rect& source, int width,
+                                     int height) {
+    if (width <= 0 || height <= 0 || width > kMaxImageFileSide || height > kMaxImageFileSide)
+        return nullptr;
+    const ScaledKey key{texture.id, texture.version, source.x, source.y,
+                        source.w,   source.h,        width,    height};
+    auto [it, fresh] = scaled_.try_emplace(key);
+    ScaledCopy& copy = it->second;
+    copy.lastFrame = frame_;
+    if (!fresh) return copy.texture;
+    copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     width, height);
+    if (!copy.texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.texture, 255);
+    SDL_SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
+    texture.blend = SDL_BLENDMODE_NONE;
+    texture.mod = {255, 255, 255, 255};
+    texture.scale = SDL_ScaleModeLinear;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_SetRenderTarget(renderer_, copy.texture);
+    SDL_RenderCopy(renderer_, texture.texture, &source, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    applyClip();
+    return copy.texture;
+}
+
+void SdlRenderer::dropOldScaledCopies() {
+    // Kept a second after its last draw: a partial frame leaves most of them undrawn.
+    constexpr unsigned long kKeepFrames = 60;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.lastFrame > kKeepFrames || !textures_.count(it->first.id)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
     const float w = c.size.width, h = c.size.height;
@@ -374,19 +489,41 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
         // Smooth sampling costs the software renderer's turned copies about 2.5x their
         // time; there they take the nearest texel, which keeps busy frames within 1/60 s.
         SDL_ScaleMode scale = software_ && angle != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-        // An opaque image copied pixel for pixel replaces what is below it either way.
-        if (mode == SDL_BLENDMODE_BLEND && texture.opaque && color.a == 255 && angle == 0 &&
-            dest.w == source.w && dest.h == source.h)
-            mode = SDL_BLENDMODE_NONE;
-        if (texture.blend != mode) {
-            texture.blend = mode;
-            SDL_SetTextureBlendMode(texture.texture, mode);
+        SDL_Texture* drawn = texture.texture;
+        const SDL_Rect* from = &source;
+        const int drawnWidth = static_cast<int>(std::lround(dest.w));
+        const int drawnHeight = static_cast<int>(std::lround(dest.h));
+        if (software_ && (drawnWidth != source.w || drawnHeight != source.h)) {
+            // Scaled once into a copy of the drawn size, then copied pixel for pixel or only
+            // turned: a clip then cuts it without shifting where it samples, and a still or
+            // turning image is not scaled again every frame.
+            if (SDL_Texture* scaled = scaledCopy(texture, source, drawnWidth, drawnHeight)) {
+                SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
+                SDL_SetTextureAlphaMod(scaled, color.a);
+                SDL_SetTextureBlendMode(scaled, mode == SDL_BLENDMODE_BLEND && texture.opaque &&
+                                                        color.a == 255 && angle == 0
+                                                    ? SDL_BLENDMODE_NONE
+                                                    : mode);
+                SDL_SetTextureScaleMode(scaled, scale);
+                drawn = scaled;
+                from = nullptr;
+            }
         }
-        if (texture.scale != scale) {
-            texture.scale = scale;
-            SDL_SetTextureScaleMode(texture.texture, scale);
+        if (drawn == texture.texture) {
+            // An opaque image copied pixel for pixel replaces what is below it either way.
+            if (mode == SDL_BLENDMODE_BLEND && texture.opaque && color.a == 255 && angle == 0 &&
+                dest.w == source.w && dest.h == source.h)
+                mode = SDL_BLENDMODE_NONE;
+            if (texture.blend != mode) {
+                texture.blend = mode;
+                SDL_SetTextureBlendMode(texture.texture, mode);
+            }
+            if (texture.scale != scale) {
+                texture.scale = scale;
+                SDL_SetTextureScaleMode(texture.texture, scale);
+            }
         }
-        SDL_RenderCopyExF(renderer_, texture.texture, &source, &dest, angle, nullptr,
+        SDL_RenderCopyExF(renderer_, drawn, from, &dest, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
@@ -563,7 +700,7 @@ void SdlRenderer::pushClip(const Rect& world) {
     int y0 = px((design_.height - world.maxY()) * scaleY_);
     int y1 = px((design_.height - world.minY()) * scaleY_);
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (!clips_.empty()) r = intersect(r, clips_.back());
+    r = intersect(r, clips_.empty() ? baseClip_ : clips_.back());
     clips_.push_back(r);
     applyClip();
 }
@@ -575,10 +712,11 @@ void SdlRenderer::popClip() {
 }
 
 void SdlRenderer::applyClip() {
-    if (clips_.empty() || clips_.back().w == 0 || clips_.back().h == 0)
+    const SDL_Rect& r = clips_.empty() ? baseClip_ : clips_.back();
+    if (r.w == 0 || r.h == 0)
         SDL_RenderSetClipRect(renderer_, nullptr);
     else
-        SDL_RenderSetClipRect(renderer_, &clips_.back());
+        SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderer::dropDeadTextures() {

@@ -54,10 +54,13 @@ class SdlRenderer {
     // The output rectangle the design view is drawn into now: map touches through it.
     SDL_Rect view() const;
     // The software renderer's target, when the caller owns it (the off-screen renderer):
-    // drawFrame then keeps the pixels of the commands a frame shares with the one before
-    // and starts the next frame from them, so a still background under an animation is
+    // drawFrame then draws again only where a frame's commands differ from the last
+    // frame's, over the pixels that frame left, so a still screen under an animation is
     // drawn once. nullptr turns that off.
     void setTargetSurface(SDL_Surface* surface);
+    // The part of the view (viewport pixels) the last drawFrame drew again; outside it the
+    // target still shows the frame before.
+    SDL_Rect lastDamage() const { return lastDamage_; }
 
     // Images decoded or pixel sets copied to the renderer since construction.
     unsigned long textureUploads() const { return uploads_; }
@@ -80,6 +83,25 @@ class SdlRenderer {
         SDL_Color mod{255, 255, 255, 255};
         SDL_ScaleMode scale = SDL_ScaleModeLinear;
         bool opaque = false;  // a file whose every pixel is opaque
+        uint64_t id = 0;      // the Texture's
+    };
+    // A part of a texture scaled to a size in whole pixels.
+    struct ScaledKey {
+        uint64_t id, version;
+        int x, y, w, h, width, height;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const {
+            size_t h = std::hash<uint64_t>()(k.id) ^ (k.version * 0x9E3779B97F4A7C15ull);
+            for (int v : {k.x, k.y, k.w, k.h, k.width, k.height})
+                h = h * 1000003u ^ static_cast<size_t>(v);
+            return h;
+        }
+    };
+    struct ScaledCopy {
+        SDL_Texture* texture = nullptr;
+        unsigned long lastFrame = 0;
     };
 
     // What a command drew, to tell whether the next frame draws the same.
@@ -97,10 +119,16 @@ class SdlRenderer {
     };
     static Drawn drawnBy(const DrawCommand& c);
     static bool same(const Drawn& d, const DrawCommand& c);
-    // Draws commands from `start` (the clips of those before it re-opened, not drawn);
-    // the target's pixels are kept after the first `keepAt` commands (0: not kept).
-    void drawFrom(const DrawList& list, size_t start, size_t keepAt);
-    void keepPixels(size_t at);
+    // Draws the commands, all of them or only within `damage` (output pixels) over what the
+    // last frame left.
+    void drawFrom(const DrawList& list, const SDL_Rect* damage);
+    // False when this frame must be drawn whole; else where it differs from the last one
+    // (empty: nowhere).
+    bool findDamage(const DrawList& list, const SDL_Rect& view, SDL_Rect& damage);
+    // A copy that turns its image by other than half turns.
+    bool turned(const DrawCommand& c) const;
+    // The output pixels a command can touch, with a margin.
+    SDL_Rect pixelBounds(const Drawn& d) const;
 
     SDL_FPoint toPixel(Vec2 design) const;
     CachedTexture* textureFor(const TexturePtr& texture);
@@ -119,6 +147,10 @@ class SdlRenderer {
     void popClip();
     void applyClip();
     void dropDeadTextures();
+    // `source` of `texture` scaled to width x height (pixels), made on first use; nullptr
+    // when it cannot be.
+    SDL_Texture* scaledCopy(CachedTexture& texture, const SDL_Rect& source, int width, int height);
+    void dropOldScaledCopies();
 
     SDL_Renderer* renderer_;
     Size design_;
@@ -130,15 +162,19 @@ class SdlRenderer {
     // Pixel rectangles, each already intersected with the one below; w or h 0 = empty.
     std::vector<SDL_Rect> clips_;
     std::unordered_map<uint64_t, CachedTexture> textures_;
+    std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
+    unsigned long frame_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<int> arc_;
     unsigned long uploads_ = 0;
     SDL_Surface* target_ = nullptr;
-    std::vector<Drawn> previous_;  // the last frame's commands
-    std::vector<uint8_t> kept_;    // the target after the first keptAt_ of them
-    size_t keptAt_ = 0;
-    SDL_Rect keptView_{};  // the viewport the kept pixels were drawn in
+    // The clip under every pushed one: the damage being drawn, or the whole view.
+    SDL_Rect baseClip_{};
+    std::vector<Drawn> previous_;  // the last frame's commands, what the target shows
+    SDL_Rect previousView_{};
+    SDL_Rect lastDamage_{};
+    bool havePrevious_ = false;
 };
 
 }  // namespace qe

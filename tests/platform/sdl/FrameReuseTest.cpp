@@ -13,10 +13,11 @@
 namespace qe {
 namespace {
 
-// The off-screen renderer starts a frame from the pixels of the commands it shares with
-// the frame before, skips what an opaque full-window image covers and copies opaque
-// images without blending. Every frame must still equal what a renderer that has drawn
-// nothing before makes of the same commands.
+// The off-screen renderer draws a frame again only where its commands differ from the
+// frame before, over what that frame left, draws scaled images through copies of their
+// drawn size, skips what an opaque full-window image covers and copies opaque images
+// without blending. Every frame must still equal what a renderer that has drawn nothing
+// before makes of the same commands.
 class FrameReuseTest : public test::EngineTest {
   protected:
     static constexpr int kWidth = 192, kHeight = 256;  // a quarter of the design size
