@@ -5,7 +5,10 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/base/Geometry.h"
 
 namespace qe {
 
@@ -14,7 +17,8 @@ namespace qe {
 // with what its fast paths need to know.
 struct DecodedImage {
     int width = 0, height = 0;
-    bool opaque = false;  // every pixel's alpha is 255
+    bool opaque = false;             // every pixel's alpha is 255
+    std::optional<Color4B> uniform;  // every pixel is this colour
     std::shared_ptr<void> pixels;
 };
 using DecodedImagePtr = std::shared_ptr<const DecodedImage>;

@@ -49,14 +49,24 @@ DecodedImagePtr decodeFile(const std::string& path, std::string* why) {
     image->height = surface->h;
     image->pixels = std::shared_ptr<void>(
         surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
+    bool opaque = true, uniform = true;
+    const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
+    for (int y = 0; y < surface->h && (opaque || uniform); ++y) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
                                             static_cast<ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) opaque = opaque && (row[x] >> 24) == 0xFF;
+        for (int x = 0; x < surface->w; ++x) {
+            opaque = opaque && (row[x] >> 24) == 0xFF;
+            uniform = uniform && row[x] == first;
+        }
     }
     image->opaque = opaque;
+    if (uniform) {
+        // ARGB8888
+        image->uniform =
+            Color4B{static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
+                    static_cast<uint8_t>(first), static_cast<uint8_t>(first >> 24)};
+    }
     return image;
 }
 
@@ -346,6 +356,7 @@ bool SdlRenderer::loadFile(CachedTexture& entry, Texture& texture) {
     entry.width = image->width;
     entry.height = image->height;
     entry.opaque = image->opaque;
+    entry.uniform = image->uniform;
     if (!entry.texture) {
         logWarning("renderer: cannot upload \"" + texture.path() + "\": " + SDL_GetError());
         return false;
@@ -385,6 +396,10 @@ SDL_FRect snappedRect(SDL_FPoint a, SDL_FPoint b) {
     float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
     float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool unturnedRect(SDL_FPoint o, SDL_FPoint x, SDL_FPoint y) {
+    return std::fabs(x.y - o.y) <= kAxisEpsilon && std::fabs(y.x - o.x) <= kAxisEpsilon;
 }
 
 // SDL 2's software triangle filler textures in 32-bit fixed point: a triangle whose pixel
@@ -450,6 +465,17 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
     SDL_BlendMode mode = c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const SDL_Color color = vertexColor(c.color);
 
+    if (texture.uniform && unturnedRect(o, x, y)) {
+        // One colour all over, such as a dimming layer: a fill costs a fraction of a copy.
+        const Color4B u = *texture.uniform;
+        auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_SetRenderDrawColor(renderer_, times(u.r, color.r), times(u.g, color.g),
+                               times(u.b, color.b), times(u.a, color.a));
+        SDL_FRect r = snappedRect(o, {x.x, y.y});
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
     if (std::fabs(dot(p.across, p.up)) <= kAxisEpsilon * acrossLength * upLength) {
         // Still a rectangle on the output: a rotated, flipped copy.
         if (texture.mod.r != color.r || texture.mod.g != color.g || texture.mod.b != color.b) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -82,8 +83,9 @@ class SdlRenderer {
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_Color mod{255, 255, 255, 255};
         SDL_ScaleMode scale = SDL_ScaleModeLinear;
-        bool opaque = false;  // a file whose every pixel is opaque
-        uint64_t id = 0;      // the Texture's
+        bool opaque = false;             // a file whose every pixel is opaque
+        std::optional<Color4B> uniform;  // a file whose every pixel is this colour
+        uint64_t id = 0;                 // the Texture's
     };
     // A part of a texture scaled to a size in whole pixels.
     struct ScaledKey {
@@ -137,8 +139,6 @@ class SdlRenderer {
     // Commands before this one are covered by it: an opaque image over the whole output.
     size_t firstVisible(const DrawList& list);
     bool offOutput(const DrawCommand& c) const;
-    bool drawAsFill(const DrawCommand& c, const CachedTexture& texture, SDL_FPoint o, SDL_FPoint x,
-                    SDL_FPoint y);
     void drawQuad(const DrawCommand& c, CachedTexture& texture);
     void drawSolid(const DrawCommand& c);
     void drawMesh(SDL_Texture* texture);
