@@ -7,6 +7,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/runtime/ActionManager.h"
 #include "engine/runtime/EventDispatcher.h"
 
 namespace qe {
@@ -154,6 +155,8 @@ class Node : public Ref {
     void markTransformDirty();
 
   private:
+    friend class ActionManager;
+
     void insertChild(Node* child, int z);
     void detachChild(Node* child, size_t index, bool cleanup);
 
@@ -176,6 +179,8 @@ class Node : public Ref {
     Color3B color_;
     mutable bool transformDirty_ = true;
     mutable AffineTransform transform_;
+    // This node's running actions, kept by the action manager; null when it has none.
+    ActionManager::Element* actions_ = nullptr;
 };
 
 }  // namespace qe
