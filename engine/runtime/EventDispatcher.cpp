@@ -39,7 +39,7 @@ void EventDispatcher::removeListenersForNode(const Node* node) {
 }
 
 void EventDispatcher::sweep() {
-    auto dead = [&](const auto& e) { return dead_.count(e.entry) != 0; };
+    auto dead = [&](const auto& e) { return dead_.contains(e.entry); };
     std::erase_if(touch_, dead);
     std::erase_if(keys_, dead);
     dead_.clear();
@@ -47,7 +47,7 @@ void EventDispatcher::sweep() {
 
 size_t EventDispatcher::touchListenerCount() const {
     return std::count_if(touch_.begin(), touch_.end(),
-                         [&](const TouchEntry& e) { return dead_.count(e.entry) == 0; });
+                         [&](const TouchEntry& e) { return !dead_.contains(e.entry); });
 }
 
 void EventDispatcher::forgetEntry(const Node* node, uint64_t entry) {
@@ -96,7 +96,7 @@ void EventDispatcher::resumeTarget(const Node* node) {
 }
 
 bool EventDispatcher::active(const Node* node) const {
-    return node && node->isRunning() && !paused_.count(node);
+    return node && node->isRunning() && !paused_.contains(node);
 }
 
 template <class Entry>
@@ -106,7 +106,7 @@ std::vector<Entry> EventDispatcher::inDispatchOrder(const std::vector<Entry>& en
         forEachInDrawOrder(scene, [&](const Node* n) { order.emplace(n, order.size()); });
     std::vector<std::pair<size_t, Entry>> ranked;
     for (const auto& e : entries) {
-        if (dead_.count(e.entry)) continue;
+        if (dead_.contains(e.entry)) continue;
         auto it = order.find(e.node);
         if (it == order.end() || !active(e.node)) continue;
         ranked.emplace_back(it->second, e);
@@ -127,10 +127,10 @@ void EventDispatcher::touchBegan(Vec2 location) {
     touching_ = true;
     claimed_.clear();
     for (auto& e : inDispatchOrder(touch_)) {
-        if (!registered_.count(e.listener.get()) || !e.listener->enabled) continue;
+        if (!registered_.contains(e.listener.get()) || !e.listener->enabled) continue;
         if (!enabled_ || blocked_) break;
         if (!e.listener->onTouchBegan || !e.listener->onTouchBegan(&current_)) continue;
-        if (!registered_.count(e.listener.get())) continue;
+        if (!registered_.contains(e.listener.get())) continue;
         claimed_.push_back(e);
         if (e.listener->swallowTouches) break;
     }
@@ -143,7 +143,7 @@ void EventDispatcher::touchMoved(Vec2 location) {
     if (!enabled_ || blocked_) return;
     auto claimed = claimed_;
     for (auto& e : claimed) {
-        if (!registered_.count(e.listener.get()) || !e.listener->enabled || !active(e.node))
+        if (!registered_.contains(e.listener.get()) || !e.listener->enabled || !active(e.node))
             continue;
         // Still claimed? (a scroll view may have cancelled the others meanwhile)
         if (std::none_of(claimed_.begin(), claimed_.end(),
@@ -170,7 +170,7 @@ void EventDispatcher::finishTouch(Vec2 location, bool cancelled) {
     claimed_.clear();
     if (!enabled_ || blocked_) return;
     for (auto& e : claimed) {
-        if (!registered_.count(e.listener.get()) || !e.listener->enabled || !active(e.node))
+        if (!registered_.contains(e.listener.get()) || !e.listener->enabled || !active(e.node))
             continue;
         auto& fn = cancelled ? e.listener->onTouchCancelled : e.listener->onTouchEnded;
         if (fn) fn(&current_);
@@ -185,7 +185,7 @@ void EventDispatcher::cancelTouchForOthers(const EventListenerTouchOneByOne* kee
         return true;
     });
     for (auto& e : others) {
-        if (registered_.count(e.listener.get()) && e.listener->onTouchCancelled)
+        if (registered_.contains(e.listener.get()) && e.listener->onTouchCancelled)
             e.listener->onTouchCancelled(&current_);
     }
 }
@@ -193,7 +193,7 @@ void EventDispatcher::cancelTouchForOthers(const EventListenerTouchOneByOne* kee
 std::vector<EventDispatcher::KeyEntry> EventDispatcher::keyReceivers(KeyCode key) const {
     std::vector<KeyEntry> live, claimers;
     for (auto& e : inDispatchOrder(keys_)) {
-        if (!registered_.count(e.listener.get()) || !e.listener->enabled) continue;
+        if (!registered_.contains(e.listener.get()) || !e.listener->enabled) continue;
         live.push_back(e);
         if (e.listener->claims && e.listener->claims(key)) claimers.push_back(e);
     }
@@ -202,7 +202,7 @@ std::vector<EventDispatcher::KeyEntry> EventDispatcher::keyReceivers(KeyCode key
 
 bool EventDispatcher::isClaimed(KeyCode key) const {
     for (auto& e : inDispatchOrder(keys_))
-        if (registered_.count(e.listener.get()) && e.listener->enabled && e.listener->claims &&
+        if (registered_.contains(e.listener.get()) && e.listener->enabled && e.listener->claims &&
             e.listener->claims(key))
             return true;
     return false;
@@ -212,7 +212,7 @@ void EventDispatcher::deliverKey(KeyCode key, bool pressed) {
     if (!enabled_ || blocked_) return;
     for (auto& e : keyReceivers(key)) {
         if (!enabled_) break;
-        if (!registered_.count(e.listener.get()) || !e.listener->enabled) continue;
+        if (!registered_.contains(e.listener.get()) || !e.listener->enabled) continue;
         auto& fn = pressed ? e.listener->onKeyPressed : e.listener->onKeyReleased;
         if (fn) fn(key);
     }
@@ -240,7 +240,7 @@ void EventDispatcher::keyReleased(KeyCode key) {
 void EventDispatcher::scrolled(Vec2 location, float amount) {
     if (!enabled_ || blocked_ || touching_) return;
     for (auto& e : inDispatchOrder(touch_)) {
-        if (!registered_.count(e.listener.get()) || !e.listener->enabled) continue;
+        if (!registered_.contains(e.listener.get()) || !e.listener->enabled) continue;
         if (e.listener->onScroll && e.listener->onScroll(location, amount)) return;
     }
 }

@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "engine/base/FlatSet.h"
 #include "engine/base/Geometry.h"
 
 namespace qe {
@@ -141,11 +141,11 @@ class EventDispatcher {
     std::vector<TouchEntry> touch_;
     std::vector<KeyEntry> keys_;
     std::vector<TouchEntry> claimed_;
-    std::unordered_set<const void*> registered_;  // listeners still registered
-    std::unordered_set<const Node*> paused_;
+    FlatSet<const void*> registered_;  // listeners still registered
+    FlatSet<const Node*> paused_;
     // Each node's registrations, and those removed but still in touch_ or keys_.
     std::unordered_map<const Node*, std::vector<NodeListener>> byNode_;
-    std::unordered_set<uint64_t> dead_;
+    FlatSet<uint64_t> dead_;
     uint64_t nextEntry_ = 1;
     Touch current_;
     bool touching_ = false;

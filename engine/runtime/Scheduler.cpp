@@ -22,7 +22,7 @@ void Scheduler::schedule(Callback fn, const void* target, float interval, unsign
     t->delay = delay;
     t->useDelay = delay > 0;
     t->fresh = inUpdate_;
-    if (paused) paused_[target] = true;
+    if (paused) paused_.insert(target);
     timers_.push_back(std::move(t));
     if (!inUpdate_) compact();
 }
@@ -60,7 +60,7 @@ void Scheduler::scheduleUpdate(Callback fn, const void* target, int priority, bo
     u->priority = priority;
     u->fn = std::move(fn);
     u->fresh = inUpdate_;
-    if (paused) paused_[target] = true;
+    if (paused) paused_.insert(target);
     // Stable insertion by priority keeps the order of equal priorities deterministic.
     auto at = std::upper_bound(updates_.begin(), updates_.end(), priority,
                                [](int p, const auto& e) { return p < e->priority; });
@@ -76,7 +76,7 @@ void Scheduler::unscheduleUpdate(const void* target) {
 }
 
 void Scheduler::pauseTarget(const void* target) {
-    paused_[target] = true;
+    paused_.insert(target);
 }
 
 void Scheduler::resumeTarget(const void* target) {
@@ -84,8 +84,7 @@ void Scheduler::resumeTarget(const void* target) {
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    auto it = paused_.find(target);
-    return it != paused_.end() && it->second;
+    return paused_.contains(target);
 }
 
 void Scheduler::update(float dt) {

@@ -4,8 +4,9 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/base/FlatSet.h"
 
 namespace qe {
 
@@ -63,7 +64,7 @@ class Scheduler {
 
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<UpdateEntry>> updates_;
-    std::unordered_map<const void*, bool> paused_;
+    FlatSet<const void*> paused_;
     bool inUpdate_ = false;
     void compact();
 };
