@@ -156,6 +156,8 @@ class Node : public Ref {
 
   private:
     friend class ActionManager;
+    friend class EventDispatcher;
+    friend class Scheduler;
 
     void insertChild(Node* child, int z);
     void detachChild(Node* child, size_t index, bool cleanup);
@@ -181,6 +183,13 @@ class Node : public Ref {
     mutable AffineTransform transform_;
     // This node's running actions, kept by the action manager; null when it has none.
     ActionManager::Element* actions_ = nullptr;
+    // This node's listener registrations, kept by the event dispatcher.
+    std::vector<EventDispatcher::NodeListener> listeners_;
+    // Pause marks, kept here so that pausing and tearing down N nodes touches no table:
+    // the scheduler's, and the dispatcher's as the epoch it was set in (a new epoch
+    // clears every node's at once).
+    bool schedulesPaused_ = false;
+    uint64_t listenersPausedIn_ = 0;
 };
 
 }  // namespace qe

@@ -1,6 +1,7 @@
 #include "engine/runtime/EventDispatcher.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "engine/nodes/DrawOrder.h"
@@ -8,30 +9,39 @@
 #include "engine/runtime/Director.h"
 
 namespace qe {
+namespace {
+
+uint64_t newEpoch() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+EventDispatcher::EventDispatcher() : epoch_(newEpoch()) {}
 
 TouchListenerPtr EventDispatcher::addTouchListener(TouchListenerPtr listener, Node* node) {
     registered_.insert(listener.get());
     touch_.push_back({listener, node, nextEntry_});
-    byNode_[node].push_back({nextEntry_++, listener.get()});
+    node->listeners_.push_back({nextEntry_++, listener.get()});
     return listener;
 }
 
 KeyListenerPtr EventDispatcher::addKeyListener(KeyListenerPtr listener, Node* node) {
     registered_.insert(listener.get());
     keys_.push_back({listener, node, nextEntry_});
-    byNode_[node].push_back({nextEntry_++, listener.get()});
+    node->listeners_.push_back({nextEntry_++, listener.get()});
     return listener;
 }
 
-void EventDispatcher::removeListenersForNode(const Node* node) {
-    paused_.erase(node);
-    auto it = byNode_.find(node);
-    if (it == byNode_.end()) return;
-    for (const NodeListener& l : it->second) {
+void EventDispatcher::removeListenersForNode(Node* node) {
+    node->listenersPausedIn_ = 0;
+    if (node->listeners_.empty()) return;
+    for (const NodeListener& l : node->listeners_) {
         registered_.erase(l.listener);
         dead_.insert(l.entry);
     }
-    byNode_.erase(it);
+    node->listeners_.clear();
     std::erase_if(claimed_, [&](const TouchEntry& e) { return e.node == node; });
     // The dead entries leave the lists once they are half of them: removing one node's
     // listeners costs that node's listeners only, so tearing down N buttons stays linear.
@@ -50,11 +60,8 @@ size_t EventDispatcher::touchListenerCount() const {
                          [&](const TouchEntry& e) { return !dead_.contains(e.entry); });
 }
 
-void EventDispatcher::forgetEntry(const Node* node, uint64_t entry) {
-    auto it = byNode_.find(node);
-    if (it == byNode_.end()) return;
-    std::erase_if(it->second, [&](const NodeListener& l) { return l.entry == entry; });
-    if (it->second.empty()) byNode_.erase(it);
+void EventDispatcher::forgetEntry(Node* node, uint64_t entry) {
+    std::erase_if(node->listeners_, [&](const NodeListener& l) { return l.entry == entry; });
 }
 
 void EventDispatcher::removeTouchListener(const TouchListenerPtr& listener) {
@@ -77,26 +84,30 @@ void EventDispatcher::removeKeyListener(const KeyListenerPtr& listener) {
 }
 
 void EventDispatcher::removeAll() {
+    // A registration not yet dead belongs to a live node (its destructor removes them).
+    for (const TouchEntry& e : touch_)
+        if (!dead_.contains(e.entry)) e.node->listeners_.clear();
+    for (const KeyEntry& e : keys_)
+        if (!dead_.contains(e.entry)) e.node->listeners_.clear();
     touch_.clear();
     keys_.clear();
     claimed_.clear();
     registered_.clear();
-    paused_.clear();
-    byNode_.clear();
+    epoch_ = newEpoch();
     dead_.clear();
     touching_ = false;
     eraserAs_.reset();
 }
 
-void EventDispatcher::pauseTarget(const Node* node) {
-    paused_.insert(node);
+void EventDispatcher::pauseTarget(Node* node) {
+    node->listenersPausedIn_ = epoch_;
 }
-void EventDispatcher::resumeTarget(const Node* node) {
-    paused_.erase(node);
+void EventDispatcher::resumeTarget(Node* node) {
+    node->listenersPausedIn_ = 0;
 }
 
 bool EventDispatcher::active(const Node* node) const {
-    return node && node->isRunning() && !paused_.contains(node);
+    return node && node->isRunning() && node->listenersPausedIn_ != epoch_;
 }
 
 template <class Entry>
