@@ -43,21 +43,22 @@ TEST_F(PauseTest, WhatAPausedNodeGetsWaitsForItsResume) {
     watch(paused);
     watch(neighbour);
 
-    // A tap takes two frames.
-    frames(3);
-    tap(10, 10);
-    EXPECT_EQ(paused.frames, 0);
-    EXPECT_EQ(paused.touches, 0);
-    EXPECT_EQ(neighbour.frames, 5);
-    EXPECT_EQ(neighbour.touches, 1);
-
-    paused.node->resume();
-    frames(3);
-    tap(10, 10);
-    EXPECT_EQ(paused.frames, 5);
-    EXPECT_EQ(paused.touches, 1);
-    EXPECT_EQ(neighbour.frames, 10);
-    EXPECT_EQ(neighbour.touches, 2);
+    // Each phase runs three frames and a tap (two more frames); totals so far.
+    struct Phase {
+        bool resumeFirst;
+        int pausedFrames, pausedTouches, neighbourFrames, neighbourTouches;
+    };
+    constexpr Phase kPhases[] = {{false, 0, 0, 5, 1}, {true, 5, 1, 10, 2}};
+    for (const Phase& p : kPhases) {
+        SCOPED_TRACE(p.resumeFirst ? "resumed" : "paused");
+        if (p.resumeFirst) paused.node->resume();
+        frames(3);
+        tap(10, 10);
+        EXPECT_EQ(paused.frames, p.pausedFrames);
+        EXPECT_EQ(paused.touches, p.pausedTouches);
+        EXPECT_EQ(neighbour.frames, p.neighbourFrames);
+        EXPECT_EQ(neighbour.touches, p.neighbourTouches);
+    }
 }
 
 }  // namespace
