@@ -60,8 +60,8 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actionManager_(std::make_unique<ActionManager>()),
       eventDispatcher_(std::make_unique<EventDispatcher>()) {
-    scheduler_->scheduleUpdate([this](float dt) { actionManager_->update(dt); },
-                               actionManager_.get(), kActionManagerPriority, false);
+    scheduler_->scheduleUpdate([this](float dt) { actionManager_->update(dt); }, nullptr,
+                               kActionManagerPriority, false);
 }
 
 Director::~Director() = default;
