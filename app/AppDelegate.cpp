@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/FontAliases.h"
+#include "app/ScreenImages.h"
 #include "app/Screens.h"
 #include "app/StoreSeeding.h"
 #include "engine/base/Log.h"
@@ -62,6 +63,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setAnimationInterval(1.0 / 60);
 
     registerGlobals();
+    qe::setScreenImages(screenImagesFromSources());
     registerScreens();
     if (!openScreen(screen::kSplace)) {
         qe::logError("the splash screen is not registered; nothing to show");

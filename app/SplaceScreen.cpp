@@ -2,6 +2,7 @@
 
 #include "engine/nodes/Sprite.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "games/typing/GalaxyWords.h"
 #include "kit/LetterDictionary.h"
 #include "kit/PhoneSqueeze.h"
 #include "kit/ScreenLinks.h"
@@ -35,12 +36,15 @@ bool SplaceScreen::init() {
     front->setPosition(kCentre);
     addChild(front);
     applyPhoneSqueeze(this, back);
+    dictionary_ = std::async(std::launch::async, &loadLetterDictionary);
+    preloadGalaxyWords();
     scheduleOnce([this](float) { newGame(); }, kShowSeconds, "newGame");
     return true;
 }
 
 void SplaceScreen::newGame() {
-    ContentResult<LetterDictionary> loaded = loadLetterDictionary();
+    ContentResult<LetterDictionary> loaded =
+        dictionary_.valid() ? dictionary_.get() : loadLetterDictionary();
     // NOTE: without a dictionary the game still starts; Word Battle copes with empty tables.
     Data1 = loaded.ok() ? std::move(*loaded.value) : LetterDictionary{};
     for (size_t i = 0; i < lvlData.size(); ++i)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <future>
+
 #include "engine/nodes/Scene.h"
+#include "kit/LetterDictionary.h"
 
 namespace qm {
 
-// The first scene: the splash art for half a second while the letter dictionary loads,
-// then the main menu.
+// The first scene: the splash art for half a second while the letter dictionary and the
+// typing game's words load in the background, then the main menu.
 class SplaceScreen : public qe::Layer {
   public:
     // Seconds the splash stays before newGame runs.
@@ -18,6 +21,9 @@ class SplaceScreen : public qe::Layer {
     // Loads "AlphabetData copy.plist" into Data1 and lvlData (empty tables when it does
     // not load; the loader logs why) and replaces the scene with the main menu.
     void newGame();
+
+  private:
+    std::future<ContentResult<LetterDictionary>> dictionary_;
 };
 
 void registerSplaceScreen();

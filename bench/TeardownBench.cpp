@@ -72,6 +72,9 @@ BENCHMARK(TeardownButtons)
     ->Arg(1000)
     ->Arg(2000)
     ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(50000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 

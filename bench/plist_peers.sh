@@ -3,7 +3,8 @@
 # keys "1".."2680", word strings): the engine's reader against Debian's plistutil
 # (XML converted to binary, written to /dev/null) and Python's plistlib, measured side
 # by side in one hyperfine run. Prints the medians and how many times faster the
-# engine's reader is than each.
+# engine's reader is than each, and the engine's cold read alone: the read's own time in
+# a fresh process (as the game's splash reads it once), without the process's start.
 #   bench/plist_peers.sh [BUILD_DIR]        (default: build; RUNS=30 by default)
 set -euo pipefail
 
@@ -32,11 +33,16 @@ hyperfine -N --warmup 3 --runs "$runs" --export-json "$tmp/times.json" \
     -n plistutil "plistutil -i $file -o /dev/null -f bin" \
     -n plistlib "$python -c \"import plistlib; plistlib.load(open('$file', 'rb'))\""
 
-"$python" - "$tmp/times.json" <<'PY'
+for _ in $(seq "$runs"); do "$build/bench/plist_parse" --time "$file"; done >"$tmp/cold.txt"
+
+"$python" - "$tmp/times.json" "$tmp/cold.txt" <<'PY'
 import json, statistics, sys
 results = {r["command"]: statistics.median(r["times"]) * 1000 for r in json.load(open(sys.argv[1]))["results"]}
 engine = results["engine"]
-print(f"\n{'reader':<10} {'median ms':>10} {'engine is':>10}")
+print(f"\n{'reader':<10} {'median ms':>10} {'engine is':>10}   (whole process)")
 for name, ms in results.items():
     print(f"{name:<10} {ms:10.1f} {ms / engine:9.1f}x")
+cold = [float(line) for line in open(sys.argv[2])]
+print(f"engine cold read in a fresh process: {statistics.median(cold):.1f} ms median "
+      f"({min(cold):.1f}-{max(cold):.1f}) over {len(cold)} processes")
 PY

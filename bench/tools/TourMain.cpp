@@ -4,9 +4,14 @@
 // screen change's longest frame, the spin wheel's frame times idle and spinning, and the
 // resident and decoded-texture memory after each tour.
 //   tour [--tours N] [--json FILE]
+// TOUR_SPLIT=1 prints update and draw of each frame over 12 ms; TOUR_VERIFY=1 draws every
+// frame again from scratch on a second renderer and counts the frames that differ.
+// Built with TOUR_WITHOUT_CACHE_FIGURES it also runs against an engine without the image
+// cache figures, for before/after runs side by side.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +26,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/ScreenRegistry.h"
+#include "engine/runtime/TextureCache.h"
 #include "platform/common/Start.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
@@ -85,8 +91,15 @@ class Tour {
             auto start = Clock::now();
             kit_.update(kFrame);
             qe::Director::getInstance().mainLoop(kFrame);
+            auto updated = Clock::now();
             out_->render(list_);
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (std::getenv("TOUR_SPLIT") && ms > 12)
+                std::fprintf(
+                    stderr, "frame %zu: update %.1f ms, draw %.1f ms\n", all_.size(),
+                    std::chrono::duration<double, std::milli>(updated - start).count(),
+                    std::chrono::duration<double, std::milli>(Clock::now() - updated).count());
+            if (verify_) verifyFrame();
             all_.push_back(ms);
             if (into) into->push_back(ms);
         }
@@ -114,9 +127,61 @@ class Tour {
         input.touchEnded(at);
     }
     double textureMiB() const { return out_->renderer().cachedTextureBytes() / 1048576.0; }
-    const std::vector<double>& all() const { return all_; }
+#ifndef TOUR_WITHOUT_CACHE_FIGURES
+    // Every cached file image, drawn or still waiting for its first draw, and its peak.
+    double cacheMiB() const {
+        return qe::TextureCache::getInstance().bytes() / 1048576.0;
+    }
+    double cachePeakMiB() const {
+        return qe::TextureCache::getInstance().peakBytes() / 1048576.0;
+    }
+#endif
+    const std::vector<double>& all() const {
+        return all_;
+    }
+
+    // Frames that differ from a drawing from scratch, by how much at most in one colour
+    // channel, and how many of their pixels the frame had not drawn again (TOUR_VERIFY=1).
+    int wrongFrames() const {
+        return wrongFrames_;
+    }
+    int worstDiff() const {
+        return worstDiff_;
+    }
+    long stalePixels() const {
+        return stale_;
+    }
 
   private:
+    void verifyFrame() {
+        if (!fresh_) fresh_ = qe::OffscreenRenderer::create();
+        fresh_->renderer().setTargetSurface(nullptr);
+        fresh_->render(list_);
+        int count = 0, worst = 0, fx = -1, fy = -1;
+        const SDL_Rect drawn = out_->renderer().lastDamage();
+        for (int y = 0; y < out_->height(); ++y)
+            for (int x = 0; x < out_->width(); ++x) {
+                const qe::Color4B a = out_->pixel(x, y), b = fresh_->pixel(x, y);
+                const int d =
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                if (d == 0) continue;
+                if (x < drawn.x || y < drawn.y || x >= drawn.x + drawn.w || y >= drawn.y + drawn.h)
+                    ++stale_;
+                if (fx < 0) fx = x, fy = y;
+                ++count;
+                worst = std::max(worst, d);
+            }
+        if (count == 0) return;
+        worstDiff_ = std::max(worstDiff_, worst);
+        if (wrongFrames_++ < 8)
+            std::fprintf(stderr, "frame %zu: %d pixels differ, by up to %d, first at %d,%d\n",
+                         all_.size(), count, worst, fx, fy);
+    }
+    bool verify_ = std::getenv("TOUR_VERIFY") != nullptr;
+    int wrongFrames_ = 0;
+    int worstDiff_ = 0;
+    long stale_ = 0;  // of those, pixels outside what the frame drew again
+    std::unique_ptr<qe::OffscreenRenderer> fresh_;
     std::filesystem::path folder_;
     qe::SimulatedKit kit_;
     std::unique_ptr<qe::OffscreenRenderer> out_;
@@ -167,7 +232,7 @@ int main(int argc, char** argv) {
         change(n + "episode list > level", 1.5f, [&] { tour.show("WordConnect", "open"); });
         change(n + "level > spin", 1.5f, [&] { tour.show("SpinView", "layer"); });
         tour.run(1.0f, &idle);
-        tour.tapImage("spin_stand_5.png");
+        tour.tapImage("spin_stand_6.png");
         // The wheel turns from 1 s to 6 s after the press; the popup opens at 6.5 s.
         tour.run(1.0f);
         tour.run(5.0f, &spinning);
@@ -175,6 +240,10 @@ int main(int argc, char** argv) {
         change(n + "spin > prize popup", 1.2f, [] {});
         afterTour.push_back(residentMiB());
         afterTour.push_back(tour.textureMiB());
+#ifndef TOUR_WITHOUT_CACHE_FIGURES
+        std::printf("tour %d: image cache %.1f MiB, its peak %.1f MiB\n", t, tour.cacheMiB(),
+                    tour.cachePeakMiB());
+#endif
     }
 
     std::vector<double> longest;
@@ -197,6 +266,11 @@ int main(int argc, char** argv) {
     for (int t = 0; t < tours; ++t)
         std::printf("after tour %d: resident %.1f MiB, decoded textures %.1f MiB\n", t + 1,
                     afterTour[2 * t], afterTour[2 * t + 1]);
+    if (std::getenv("TOUR_VERIFY"))
+        std::printf(
+            "frames that differ from a drawing from scratch: %d, by up to %d, %ld pixels "
+            "of them left from the frame before\n",
+            tour.wrongFrames(), tour.worstDiff(), tour.stalePixels());
     if (!jsonPath.empty()) {
         std::ofstream json(jsonPath);
         json << "{\"changes\":[";

@@ -173,6 +173,15 @@ std::string parseErrorReason(const pugi::xml_parse_result& r, std::string_view t
                                                          : "unexpected end of file: " + reason;
 }
 
+// pugixml's node handle with its null test inline. Every accessor of the library is an
+// out-of-line call, so the loops below ask each node only for what they use (its name,
+// text, first child and next sibling) and test the handles themselves.
+class XmlNode : public pugi::xml_node {
+  public:
+    XmlNode(pugi::xml_node n) : pugi::xml_node(n) {}
+    bool null() const { return _root == nullptr; }
+};
+
 // Turns the parsed XML tree into a Value; stops at the first fault.
 class Reader {
   public:
@@ -334,10 +343,10 @@ class Reader {
     // (joined in `scratch`). The view is valid until `scratch` is used again.
     bool textOf(pugi::xml_node node, std::string_view& out, std::string& scratch) {
         out = node.value();
-        pugi::xml_node n = node.first_child();
-        if (!n) return true;
+        XmlNode n = node.first_child();
+        if (n.null()) return true;
         scratch = out;
-        for (; n; n = n.next_sibling()) {
+        for (; !n.null(); n = n.next_sibling()) {
             if (n.type() == pugi::node_element)
                 return fail(n, "element " + tagText(n.name()) + " inside " + tagText(node.name()));
             scratch += n.value();
@@ -358,9 +367,9 @@ class Reader {
 
     // Children, elements or not: text between elements is an error or a lone
     // whitespace node, so half of this is at most one more than the number of pairs.
-    static size_t countChildren(pugi::xml_node node) {
+    static size_t countChildren(XmlNode first) {
         size_t n = 0;
-        for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) ++n;
+        for (XmlNode c = first; !c.null(); c = c.next_sibling()) ++n;
         return n;
     }
 
@@ -368,9 +377,10 @@ class Reader {
     // loops below test the name instead of asking each node for its type.
     bool convertArray(pugi::xml_node node, int depth, Value& out) {
         if (!checkBlank(node)) return false;
+        const XmlNode first = node.first_child();
         ValueVector items;
-        items.reserve(countChildren(node));
-        for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        items.reserve(countChildren(first));
+        for (XmlNode c = first; !c.null(); c = c.next_sibling()) {
             const char* name = c.name();
             if (*name == '\0') {
                 if (!isBlank(c.value())) return failText(c, "text where an element was expected");
@@ -384,31 +394,34 @@ class Reader {
 
     bool convertDict(pugi::xml_node node, int depth, Value& out) {
         if (!checkBlank(node)) return false;
+        const XmlNode first = node.first_child();
         ValueMap map;
-        map.reserve(countChildren(node) / 2);
-        pugi::xml_node keyNode;
+        map.reserve(countChildren(first) / 2);
+        XmlNode keyNode = first;
+        bool haveKey = false;
         std::string_view key;
-        for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        for (XmlNode c = first; !c.null(); c = c.next_sibling()) {
             const char* name = c.name();
             if (*name == '\0') {
                 if (!isBlank(c.value()))
-                    return failText(c, keyNode ? "text where a value was expected"
+                    return failText(c, haveKey ? "text where a value was expected"
                                                : "text where a <key> was expected");
                 continue;
             }
             const bool isKey = nameIs(name, "key");
-            if (!keyNode) {
+            if (!haveKey) {
                 if (!isKey) return fail(c, tagText(name) + " without a <key>");
                 if (!textOf(c, key, keyScratch_)) return false;
                 keyNode = c;
+                haveKey = true;
                 continue;
             }
             if (isKey) return fail(keyNode, "<key> " + quoted(key) + " without a value");
             // Converted in place; a repeated key gets the later value in the first one's place.
             if (!convert(c, name, depth + 1, map[key])) return false;
-            keyNode = pugi::xml_node();
+            haveKey = false;
         }
-        if (keyNode) return fail(keyNode, "<key> " + quoted(key) + " without a value");
+        if (haveKey) return fail(keyNode, "<key> " + quoted(key) + " without a value");
         out = Value(std::move(map));
         return true;
     }

@@ -7,6 +7,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/runtime/ActionManager.h"
 #include "engine/runtime/EventDispatcher.h"
 
 namespace qe {
@@ -154,6 +155,10 @@ class Node : public Ref {
     void markTransformDirty();
 
   private:
+    friend class ActionManager;
+    friend class EventDispatcher;
+    friend class Scheduler;
+
     void insertChild(Node* child, int z);
     void detachChild(Node* child, size_t index, bool cleanup);
 
@@ -176,6 +181,15 @@ class Node : public Ref {
     Color3B color_;
     mutable bool transformDirty_ = true;
     mutable AffineTransform transform_;
+    // This node's running actions, kept by the action manager; null when it has none.
+    ActionManager::Element* actions_ = nullptr;
+    // This node's listener registrations, kept by the event dispatcher.
+    std::vector<EventDispatcher::NodeListener> listeners_;
+    // Pause marks, kept here so that pausing and tearing down N nodes touches no table:
+    // the scheduler's, and the dispatcher's as the epoch it was set in (a new epoch
+    // clears every node's at once).
+    bool schedulesPaused_ = false;
+    uint64_t listenersPausedIn_ = 0;
 };
 
 }  // namespace qe

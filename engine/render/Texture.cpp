@@ -35,6 +35,11 @@ void Texture::setImage(std::shared_ptr<const RgbaImage> image) {
     ++version_;
 }
 
+DecodedImagePtr Texture::takeDecoded() {
+    std::shared_ptr<PendingDecode> decode = std::move(decode_);
+    return decode ? decode->wait() : nullptr;
+}
+
 std::string checkPngFile(const std::string& path, int& width, int& height) {
     width = height = 0;
     const int fd = FileUtils::openChecked(path);

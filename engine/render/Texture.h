@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DecodedImage.h"
 #include "engine/render/RgbaImage.h"
 
 namespace qe {
 
-// An image the renderer can draw. File textures carry only their path and pixel size
-// (the host decodes the file when it first draws it); generated textures (label text)
-// carry their pixels and a version that changes whenever the pixels do.
+// An image the renderer can draw. File textures carry their path and pixel size, and the
+// file's pixels while a background decode is on its way or waits for the first draw (the
+// host decodes the file itself when it first draws it without them); generated textures
+// (label text) carry their pixels and a version that changes whenever the pixels do.
 class Texture {
   public:
     static std::shared_ptr<Texture> fromFile(std::string path, int width, int height);
@@ -25,6 +27,14 @@ class Texture {
     uint64_t version() const { return version_; }
     void setImage(std::shared_ptr<const RgbaImage> image);
 
+    // A file texture's decode started ahead of its first draw.
+    void setDecoding(std::shared_ptr<PendingDecode> decode) { decode_ = std::move(decode); }
+    bool isDecoding() const { return decode_ != nullptr; }
+    // The decoded pixels, waiting for a decode still running (running it here when no worker
+    // has started it); the texture lets
+    // go of them (the renderer keeps its own copy). nullptr when none was started or it failed.
+    DecodedImagePtr takeDecoded();
+
   private:
     Texture();
     uint64_t id_;
@@ -32,6 +42,7 @@ class Texture {
     int width_ = 0, height_ = 0;
     std::shared_ptr<const RgbaImage> image_;
     uint64_t version_ = 0;
+    std::shared_ptr<PendingDecode> decode_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

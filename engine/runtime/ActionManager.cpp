@@ -13,6 +13,15 @@ namespace {
 constexpr int kMaxFreshRounds = 1000;
 }  // namespace
 
+struct ActionManager::Element {
+    Node* target;
+    std::vector<Entry> actions;  // removed entries are nulled and compacted later
+    bool paused = false;
+    bool removed = false;  // no actions left; erased from elements_ by sweep()
+};
+
+ActionManager::ActionManager() = default;
+
 ActionManager::~ActionManager() {
     for (auto& e : elements_) {
         for (auto& entry : e->actions) {
@@ -20,13 +29,14 @@ ActionManager::~ActionManager() {
             entry.action->stop();
             entry.action->release();
         }
-        if (!e->removed) e->target->release();
+        if (e->removed) continue;
+        e->target->actions_ = nullptr;
+        e->target->release();
     }
 }
 
-ActionManager::Element* ActionManager::find(const Node* target) const {
-    auto it = index_.find(target);
-    return it == index_.end() ? nullptr : it->second;
+ActionManager::Element* ActionManager::find(const Node* target) {
+    return target ? target->actions_ : nullptr;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -39,7 +49,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e->paused = paused;
         target->retain();
         elements_.push_back(std::move(owned));
-        index_[target] = e;
+        target->actions_ = e;
     }
     action->retain();
     e->actions.push_back({action, inFrame_});
@@ -172,7 +182,7 @@ bool ActionManager::dropEmpty(Element* e) {
     if (!e->actions.empty() || e->removed) return false;
     e->removed = true;
     ++removedElements_;
-    index_.erase(e->target);
+    e->target->actions_ = nullptr;
     return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace qe {
@@ -16,6 +15,12 @@ class Node;
 // and full steps from the next frame on.
 class ActionManager {
   public:
+    // A target's actions (defined in the .cpp). The target holds a pointer to its own,
+    // so finding a node's actions costs no look-up: tearing down N nodes stays linear
+    // and touches each node's own memory only.
+    struct Element;
+
+    ActionManager();
     ~ActionManager();
 
     void addAction(Action* action, Node* target, bool paused);
@@ -41,16 +46,11 @@ class ActionManager {
         Action* action;
         bool fresh;  // waits for its zero step
     };
-    struct Element {
-        Node* target;
-        std::vector<Entry> actions;  // removed entries are nulled and compacted later
-        bool paused = false;
-        bool removed = false;  // no actions left; erased from elements_ by sweep()
-    };
 
-    Element* find(const Node* target) const;
+    static Element* find(const Node* target);
     void stepFresh();
-    // Drops e's removed entries; true when that left it empty (marked removed, unindexed).
+    // Drops e's removed entries; true when that left it empty (marked removed, and no
+    // longer the target's).
     bool dropEmpty(Element* e);
     // After a removal between passes: e's entries only, and its target released if done.
     void compactTarget(Element* e);
@@ -59,7 +59,6 @@ class ActionManager {
     void compact();
 
     std::vector<std::unique_ptr<Element>> elements_;
-    std::unordered_map<const Node*, Element*> index_;
     bool inFrame_ = false;
     int passDepth_ = 0;
     size_t removedElements_ = 0;  // marked removed, still in elements_ until a sweep

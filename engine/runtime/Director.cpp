@@ -6,6 +6,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/GameThread.h"
+#include "engine/runtime/TextureCache.h"
 #include "engine/runtime/Transition.h"
 
 namespace qe {
@@ -59,8 +60,8 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actionManager_(std::make_unique<ActionManager>()),
       eventDispatcher_(std::make_unique<EventDispatcher>()) {
-    scheduler_->scheduleUpdate([this](float dt) { actionManager_->update(dt); },
-                               actionManager_.get(), kActionManagerPriority, false);
+    scheduler_->scheduleUpdate([this](float dt) { actionManager_->update(dt); }, nullptr,
+                               kActionManagerPriority, false);
 }
 
 Director::~Director() = default;
@@ -122,6 +123,8 @@ void Director::setNextScene() {
         if (s == running_) running_ = nullptr;
         endScene(s);
     }
+    // The images only the scenes just ended held are now free to go, down to the budget.
+    if (!leaving.empty()) TextureCache::getInstance().trimToBudget();
     Scene* target = stack_.empty() ? nullptr : stack_.back();
     if (target == running_) return;
     // A scene still on the stack is being pushed over: it pauses, keeping its state.

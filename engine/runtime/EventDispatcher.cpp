@@ -1,6 +1,7 @@
 #include "engine/runtime/EventDispatcher.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "engine/nodes/DrawOrder.h"
@@ -8,30 +9,39 @@
 #include "engine/runtime/Director.h"
 
 namespace qe {
+namespace {
+
+uint64_t newEpoch() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+EventDispatcher::EventDispatcher() : epoch_(newEpoch()) {}
 
 TouchListenerPtr EventDispatcher::addTouchListener(TouchListenerPtr listener, Node* node) {
     registered_.insert(listener.get());
     touch_.push_back({listener, node, nextEntry_});
-    byNode_[node].push_back({nextEntry_++, listener.get()});
+    node->listeners_.push_back({nextEntry_++, listener.get()});
     return listener;
 }
 
 KeyListenerPtr EventDispatcher::addKeyListener(KeyListenerPtr listener, Node* node) {
     registered_.insert(listener.get());
     keys_.push_back({listener, node, nextEntry_});
-    byNode_[node].push_back({nextEntry_++, listener.get()});
+    node->listeners_.push_back({nextEntry_++, listener.get()});
     return listener;
 }
 
-void EventDispatcher::removeListenersForNode(const Node* node) {
-    paused_.erase(node);
-    auto it = byNode_.find(node);
-    if (it == byNode_.end()) return;
-    for (const NodeListener& l : it->second) {
+void EventDispatcher::removeListenersForNode(Node* node) {
+    node->listenersPausedIn_ = 0;
+    if (node->listeners_.empty()) return;
+    for (const NodeListener& l : node->listeners_) {
         registered_.erase(l.listener);
         dead_.insert(l.entry);
     }
-    byNode_.erase(it);
+    node->listeners_.clear();
     std::erase_if(claimed_, [&](const TouchEntry& e) { return e.node == node; });
     // The dead entries leave the lists once they are half of them: removing one node's
     // listeners costs that node's listeners only, so tearing down N buttons stays linear.
@@ -39,7 +49,7 @@ void EventDispatcher::removeListenersForNode(const Node* node) {
 }
 
 void EventDispatcher::sweep() {
-    auto dead = [&](const auto& e) { return dead_.count(e.entry) != 0; };
+    auto dead = [&](const auto& e) { return dead_.contains(e.entry); };
     std::erase_if(touch_, dead);
     std::erase_if(keys_, dead);
     dead_.clear();
@@ -47,14 +57,11 @@ void EventDispatcher::sweep() {
 
 size_t EventDispatcher::touchListenerCount() const {
     return std::count_if(touch_.begin(), touch_.end(),
-                         [&](const TouchEntry& e) { return dead_.count(e.entry) == 0; });
+                         [&](const TouchEntry& e) { return !dead_.contains(e.entry); });
 }
 
-void EventDispatcher::forgetEntry(const Node* node, uint64_t entry) {
-    auto it = byNode_.find(node);
-    if (it == byNode_.end()) return;
-    std::erase_if(it->second, [&](const NodeListener& l) { return l.entry == entry; });
-    if (it->second.empty()) byNode_.erase(it);
+void EventDispatcher::forgetEntry(Node* node, uint64_t entry) {
+    std::erase_if(node->listeners_, [&](const NodeListener& l) { return l.entry == entry; });
 }
 
 void EventDispatcher::removeTouchListener(const TouchListenerPtr& listener) {
@@ -77,26 +84,30 @@ void EventDispatcher::removeKeyListener(const KeyListenerPtr& listener) {
 }
 
 void EventDispatcher::removeAll() {
+    // A registration not yet dead belongs to a live node (its destructor removes them).
+    for (const TouchEntry& e : touch_)
+        if (!dead_.contains(e.entry)) e.node->listeners_.clear();
+    for (const KeyEntry& e : keys_)
+        if (!dead_.contains(e.entry)) e.node->listeners_.clear();
     touch_.clear();
     keys_.clear();
     claimed_.clear();
     registered_.clear();
-    paused_.clear();
-    byNode_.clear();
+    epoch_ = newEpoch();
     dead_.clear();
     touching_ = false;
     eraserAs_.reset();
 }
 
-void EventDispatcher::pauseTarget(const Node* node) {
-    paused_.insert(node);
+void EventDispatcher::pauseTarget(Node* node) {
+    node->listenersPausedIn_ = epoch_;
 }
-void EventDispatcher::resumeTarget(const Node* node) {
-    paused_.erase(node);
+void EventDispatcher::resumeTarget(Node* node) {
+    node->listenersPausedIn_ = 0;
 }
 
 bool EventDispatcher::active(const Node* node) const {
-    return node && node->isRunning() && !paused_.count(node);
+    return node && node->isRunning() && node->listenersPausedIn_ != epoch_;
 }
 
 template <class Entry>
@@ -106,7 +117,7 @@ std::vector<Entry> EventDispatcher::inDispatchOrder(const std::vector<Entry>& en
         forEachInDrawOrder(scene, [&](const Node* n) { order.emplace(n, order.size()); });
     std::vector<std::pair<size_t, Entry>> ranked;
     for (const auto& e : entries) {
-        if (dead_.count(e.entry)) continue;
+        if (dead_.contains(e.entry)) continue;
         auto it = order.find(e.node);
         if (it == order.end() || !active(e.node)) continue;
         ranked.emplace_back(it->second, e);
@@ -127,10 +138,10 @@ void EventDispatcher::touchBegan(Vec2 location) {
     touching_ = true;
     claimed_.clear();
     for (auto& e : inDispatchOrder(touch_)) {
-        if (!registered_.count(e.listener.get()) || !e.listener->enabled) continue;
+        if (!registered_.contains(e.listener.get()) || !e.listener->enabled) continue;
         if (!enabled_ || blocked_) break;
         if (!e.listener->onTouchBegan || !e.listener->onTouchBegan(&current_)) continue;
-        if (!registered_.count(e.listener.get())) continue;
+        if (!registered_.contains(e.listener.get())) continue;
         claimed_.push_back(e);
         if (e.listener->swallowTouches) break;
     }
@@ -143,7 +154,7 @@ void EventDispatcher::touchMoved(Vec2 location) {
     if (!enabled_ || blocked_) return;
     auto claimed = claimed_;
     for (auto& e : claimed) {
-        if (!registered_.count(e.listener.get()) || !e.listener->enabled || !active(e.node))
+        if (!registered_.contains(e.listener.get()) || !e.listener->enabled || !active(e.node))
             continue;
         // Still claimed? (a scroll view may have cancelled the others meanwhile)
         if (std::none_of(claimed_.begin(), claimed_.end(),
@@ -170,7 +181,7 @@ void EventDispatcher::finishTouch(Vec2 location, bool cancelled) {
     claimed_.clear();
     if (!enabled_ || blocked_) return;
     for (auto& e : claimed) {
-        if (!registered_.count(e.listener.get()) || !e.listener->enabled || !active(e.node))
+        if (!registered_.contains(e.listener.get()) || !e.listener->enabled || !active(e.node))
             continue;
         auto& fn = cancelled ? e.listener->onTouchCancelled : e.listener->onTouchEnded;
         if (fn) fn(&current_);
@@ -185,7 +196,7 @@ void EventDispatcher::cancelTouchForOthers(const EventListenerTouchOneByOne* kee
         return true;
     });
     for (auto& e : others) {
-        if (registered_.count(e.listener.get()) && e.listener->onTouchCancelled)
+        if (registered_.contains(e.listener.get()) && e.listener->onTouchCancelled)
             e.listener->onTouchCancelled(&current_);
     }
 }
@@ -193,7 +204,7 @@ void EventDispatcher::cancelTouchForOthers(const EventListenerTouchOneByOne* kee
 std::vector<EventDispatcher::KeyEntry> EventDispatcher::keyReceivers(KeyCode key) const {
     std::vector<KeyEntry> live, claimers;
     for (auto& e : inDispatchOrder(keys_)) {
-        if (!registered_.count(e.listener.get()) || !e.listener->enabled) continue;
+        if (!registered_.contains(e.listener.get()) || !e.listener->enabled) continue;
         live.push_back(e);
         if (e.listener->claims && e.listener->claims(key)) claimers.push_back(e);
     }
@@ -202,7 +213,7 @@ std::vector<EventDispatcher::KeyEntry> EventDispatcher::keyReceivers(KeyCode key
 
 bool EventDispatcher::isClaimed(KeyCode key) const {
     for (auto& e : inDispatchOrder(keys_))
-        if (registered_.count(e.listener.get()) && e.listener->enabled && e.listener->claims &&
+        if (registered_.contains(e.listener.get()) && e.listener->enabled && e.listener->claims &&
             e.listener->claims(key))
             return true;
     return false;
@@ -212,7 +223,7 @@ void EventDispatcher::deliverKey(KeyCode key, bool pressed) {
     if (!enabled_ || blocked_) return;
     for (auto& e : keyReceivers(key)) {
         if (!enabled_) break;
-        if (!registered_.count(e.listener.get()) || !e.listener->enabled) continue;
+        if (!registered_.contains(e.listener.get()) || !e.listener->enabled) continue;
         auto& fn = pressed ? e.listener->onKeyPressed : e.listener->onKeyReleased;
         if (fn) fn(key);
     }
@@ -240,7 +251,7 @@ void EventDispatcher::keyReleased(KeyCode key) {
 void EventDispatcher::scrolled(Vec2 location, float amount) {
     if (!enabled_ || blocked_ || touching_) return;
     for (auto& e : inDispatchOrder(touch_)) {
-        if (!registered_.count(e.listener.get()) || !e.listener->enabled) continue;
+        if (!registered_.contains(e.listener.get()) || !e.listener->enabled) continue;
         if (e.listener->onScroll && e.listener->onScroll(location, amount)) return;
     }
 }

@@ -4,10 +4,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "engine/base/FlatSet.h"
 #include "engine/base/Geometry.h"
 
 namespace qe {
@@ -70,11 +69,13 @@ using KeyListenerPtr = std::shared_ptr<EventListenerKeyboard>;
 
 class EventDispatcher {
   public:
+    EventDispatcher();
+
     // Registers a listener for `node` (scene-graph priority). Returns the same pointer,
     // which the owner keeps to enable or disable it.
     TouchListenerPtr addTouchListener(TouchListenerPtr listener, Node* node);
     KeyListenerPtr addKeyListener(KeyListenerPtr listener, Node* node);
-    void removeListenersForNode(const Node* node);
+    void removeListenersForNode(Node* node);
     void removeTouchListener(const TouchListenerPtr& listener);
     void removeKeyListener(const KeyListenerPtr& listener);
     void removeAll();
@@ -103,10 +104,18 @@ class EventDispatcher {
     void cancelTouchForOthers(const EventListenerTouchOneByOne* keep);
 
     // Node::pause()/resume(): a paused node's listeners are skipped.
-    void pauseTarget(const Node* node);
-    void resumeTarget(const Node* node);
+    void pauseTarget(Node* node);
+    void resumeTarget(Node* node);
 
     size_t touchListenerCount() const;
+
+    // One of a node's registrations. The node keeps its own list (Node::listeners_), so
+    // removing a node's listeners costs no look-up: tearing down N buttons stays linear
+    // and touches each node's own memory only.
+    struct NodeListener {
+        uint64_t entry;
+        const void* listener;
+    };
 
   private:
     // `entry` numbers each registration, so a dead one is told from a later registration
@@ -121,10 +130,6 @@ class EventDispatcher {
         Node* node;
         uint64_t entry;
     };
-    struct NodeListener {
-        uint64_t entry;
-        const void* listener;
-    };
     template <class Entry>
     std::vector<Entry> inDispatchOrder(const std::vector<Entry>& entries) const;
     bool active(const Node* node) const;
@@ -136,16 +141,17 @@ class EventDispatcher {
     void deliverKey(KeyCode key, bool pressed);
     // Erases the dead entries from touch_ and keys_.
     void sweep();
-    void forgetEntry(const Node* node, uint64_t entry);
+    void forgetEntry(Node* node, uint64_t entry);
 
     std::vector<TouchEntry> touch_;
     std::vector<KeyEntry> keys_;
     std::vector<TouchEntry> claimed_;
-    std::unordered_set<const void*> registered_;  // listeners still registered
-    std::unordered_set<const Node*> paused_;
-    // Each node's registrations, and those removed but still in touch_ or keys_.
-    std::unordered_map<const Node*, std::vector<NodeListener>> byNode_;
-    std::unordered_set<uint64_t> dead_;
+    FlatSet<const void*> registered_;  // listeners still registered
+    // Nodes paused in this epoch are paused (Node::listenersPausedIn_); removeAll starts
+    // a new one. Epochs are unique across dispatchers, so no node of an old one matches.
+    uint64_t epoch_;
+    // Registrations removed but still in touch_ or keys_.
+    FlatSet<uint64_t> dead_;
     uint64_t nextEntry_ = 1;
     Touch current_;
     bool touching_ = false;

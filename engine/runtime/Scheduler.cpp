@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/nodes/Node.h"
+
 namespace qe {
 namespace {
 // Sums of 1/60 s steps carry float rounding; a timer due "at" 1.0 s must fire on frame 60.
 constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
-void Scheduler::schedule(Callback fn, const void* target, float interval, unsigned repeat,
-                         float delay, bool paused, const std::string& key) {
+void Scheduler::schedule(Callback fn, Node* target, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key) {
     for (auto& t : timers_) {
         if (!t->removed && t->target == target && t->key == key) t->removed = true;
     }
@@ -22,36 +24,42 @@ void Scheduler::schedule(Callback fn, const void* target, float interval, unsign
     t->delay = delay;
     t->useDelay = delay > 0;
     t->fresh = inUpdate_;
-    if (paused) paused_[target] = true;
+    if (paused && target) target->schedulesPaused_ = true;
     timers_.push_back(std::move(t));
     if (!inUpdate_) compact();
 }
 
-void Scheduler::unschedule(const std::string& key, const void* target) {
+void Scheduler::unschedule(const std::string& key, const Node* target) {
     for (auto& t : timers_) {
         if (t->target == target && t->key == key) t->removed = true;
     }
     if (!inUpdate_) compact();
 }
 
-bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
     return std::any_of(timers_.begin(), timers_.end(), [&](const auto& t) {
         return !t->removed && t->target == target && t->key == key;
     });
 }
 
-void Scheduler::unscheduleAllForTarget(const void* target) {
+void Scheduler::unscheduleAllForTarget(Node* target) {
+    // Most targets have nothing scheduled: then the lists are only read, not compacted.
+    bool removed = false;
     for (auto& t : timers_) {
-        if (t->target == target) t->removed = true;
+        if (t->target != target) continue;
+        t->removed = true;
+        removed = true;
     }
     for (auto& u : updates_) {
-        if (u->target == target) u->removed = true;
+        if (u->target != target) continue;
+        u->removed = true;
+        removed = true;
     }
-    paused_.erase(target);
-    if (!inUpdate_) compact();
+    if (target) target->schedulesPaused_ = false;
+    if (removed && !inUpdate_) compact();
 }
 
-void Scheduler::scheduleUpdate(Callback fn, const void* target, int priority, bool paused) {
+void Scheduler::scheduleUpdate(Callback fn, Node* target, int priority, bool paused) {
     for (auto& u : updates_) {
         if (u->target == target) u->removed = true;
     }
@@ -60,7 +68,7 @@ void Scheduler::scheduleUpdate(Callback fn, const void* target, int priority, bo
     u->priority = priority;
     u->fn = std::move(fn);
     u->fresh = inUpdate_;
-    if (paused) paused_[target] = true;
+    if (paused && target) target->schedulesPaused_ = true;
     // Stable insertion by priority keeps the order of equal priorities deterministic.
     auto at = std::upper_bound(updates_.begin(), updates_.end(), priority,
                                [](int p, const auto& e) { return p < e->priority; });
@@ -68,24 +76,23 @@ void Scheduler::scheduleUpdate(Callback fn, const void* target, int priority, bo
     if (!inUpdate_) compact();
 }
 
-void Scheduler::unscheduleUpdate(const void* target) {
+void Scheduler::unscheduleUpdate(const Node* target) {
     for (auto& u : updates_) {
         if (u->target == target) u->removed = true;
     }
     if (!inUpdate_) compact();
 }
 
-void Scheduler::pauseTarget(const void* target) {
-    paused_[target] = true;
+void Scheduler::pauseTarget(Node* target) {
+    target->schedulesPaused_ = true;
 }
 
-void Scheduler::resumeTarget(const void* target) {
-    paused_.erase(target);
+void Scheduler::resumeTarget(Node* target) {
+    target->schedulesPaused_ = false;
 }
 
-bool Scheduler::isTargetPaused(const void* target) const {
-    auto it = paused_.find(target);
-    return it != paused_.end() && it->second;
+bool Scheduler::isTargetPaused(const Node* target) {
+    return target && target->schedulesPaused_;
 }
 
 void Scheduler::update(float dt) {

@@ -4,14 +4,18 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace qe {
 
+class Node;
+
 inline constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max() - 1;
 
 // Per-frame and timed callbacks keyed by (target, key). Times are simulated seconds.
+// A target is the node a callback belongs to, or null for the engine's own (never
+// paused). Its pause mark is kept on the node itself, so pausing and tearing down N
+// nodes touches no table.
 // A callback scheduled during a frame's update is first considered in the next frame,
 // so "after 1.0 s" means 1.0 s of frames after the call, whatever phase it came from.
 class Scheduler {
@@ -20,19 +24,19 @@ class Scheduler {
 
     // fn after `delay`, then `repeat` more times every `interval` (0 = every frame).
     // Replaces an existing schedule with the same target and key.
-    void schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay,
+    void schedule(Callback fn, Node* target, float interval, unsigned repeat, float delay,
                   bool paused, const std::string& key);
-    void unschedule(const std::string& key, const void* target);
-    bool isScheduled(const std::string& key, const void* target) const;
-    void unscheduleAllForTarget(const void* target);
+    void unschedule(const std::string& key, const Node* target);
+    bool isScheduled(const std::string& key, const Node* target) const;
+    void unscheduleAllForTarget(Node* target);
 
     // update(dt) of a target every frame; lower priority values run first.
-    void scheduleUpdate(Callback fn, const void* target, int priority, bool paused);
-    void unscheduleUpdate(const void* target);
+    void scheduleUpdate(Callback fn, Node* target, int priority, bool paused);
+    void unscheduleUpdate(const Node* target);
 
-    void pauseTarget(const void* target);
-    void resumeTarget(const void* target);
-    bool isTargetPaused(const void* target) const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    static bool isTargetPaused(const Node* target);
 
     // Runs one frame: updates in priority order, then timers in order of creation.
     void update(float dt);
@@ -41,7 +45,7 @@ class Scheduler {
 
   private:
     struct Timer {
-        const void* target;
+        Node* target;
         std::string key;
         Callback fn;
         double interval;
@@ -54,7 +58,7 @@ class Scheduler {
         bool fresh = true;  // created during the current update: skipped until next frame
     };
     struct UpdateEntry {
-        const void* target;
+        Node* target;
         int priority;
         Callback fn;
         bool removed = false;
@@ -63,7 +67,6 @@ class Scheduler {
 
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<UpdateEntry>> updates_;
-    std::unordered_map<const void*, bool> paused_;
     bool inUpdate_ = false;
     void compact();
 };

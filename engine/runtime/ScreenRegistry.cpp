@@ -1,6 +1,7 @@
 #include "engine/runtime/ScreenRegistry.h"
 
 #include "engine/runtime/Director.h"
+#include "engine/runtime/ScreenPrefetch.h"
 #include "engine/runtime/Transition.h"
 
 namespace qe {
@@ -23,6 +24,13 @@ ScreenRegistry& ScreenRegistry::getInstance() {
 }
 
 void ScreenRegistry::add(const std::string& className, ScreenEntry entry) {
+    for (std::function<void()>* way : {&entry.open, &entry.push, &entry.layer}) {
+        if (!*way) continue;
+        *way = [className, show = std::move(*way)] {
+            show();
+            prefetchScreensOpenedBy(className);
+        };
+    }
     screens_[className] = std::move(entry);
 }
 

@@ -1,6 +1,8 @@
 #include "games/typing/GalaxyWords.h"
 
 #include <cassert>
+#include <future>
+#include <optional>
 
 namespace qm {
 
@@ -49,6 +51,33 @@ ContentResult<GalaxyWords> parseGalaxyWords(const qe::Value& root) {
 
 ContentResult<GalaxyWords> loadGalaxyWords() {
     return loadContentFile<GalaxyWords>(kFile, parse);
+}
+
+namespace {
+
+std::shared_future<std::optional<GalaxyWords>>& sharedLoad() {
+    static std::shared_future<std::optional<GalaxyWords>> load;
+    return load;
+}
+
+}  // namespace
+
+void preloadGalaxyWords() {
+    auto& load = sharedLoad();
+    if (load.valid()) return;
+    load = std::async(std::launch::async, [] {
+               ContentResult<GalaxyWords> loaded = loadGalaxyWords();
+               return loaded.ok() ? std::optional(std::move(*loaded.value)) : std::nullopt;
+           }).share();
+}
+
+const GalaxyWords* sharedGalaxyWords() {
+    preloadGalaxyWords();
+    const std::optional<GalaxyWords>& words = sharedLoad().get();
+    if (words) return &*words;
+    // Not read: the next game tries again.
+    sharedLoad() = {};
+    return nullptr;
 }
 
 }  // namespace qm

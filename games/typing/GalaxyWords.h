@@ -25,5 +25,11 @@ struct GalaxyWords {
 ContentResult<GalaxyWords> parseGalaxyWords(const qe::Value& root);
 // Reads "galaxy.plist" through FileUtils; logs one line on failure.
 ContentResult<GalaxyWords> loadGalaxyWords();
+// Starts reading the words every game shares in the background (once per process), so a
+// typing game pushed later finds them ready instead of reading the file in its frame.
+void preloadGalaxyWords();
+// The shared words, read once per process (waiting for a read still running); nullptr
+// when the file does not read, and the next call tries again.
+const GalaxyWords* sharedGalaxyWords();
 
 }  // namespace qm

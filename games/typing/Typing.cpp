@@ -119,16 +119,6 @@ constexpr const char* kHintUpdateKey = "hintUpdate";
 constexpr const char* kGameOverKey = "gameOver";
 constexpr const char* kRewardKey = "rewardHrt";
 
-// The word file is read once per process: every game and every play-again shares it.
-const GalaxyWords* sharedGalaxyWords() {
-    static std::optional<GalaxyWords> words;
-    if (!words) {
-        auto loaded = loadGalaxyWords();
-        if (loaded.ok()) words = std::move(*loaded.value);
-    }
-    return words ? &*words : nullptr;
-}
-
 std::string scoreText(int score) {
     return std::to_string(score) + "00";
 }

@@ -17,6 +17,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(int width, int heig
         return nullptr;
     }
     r->drawer_ = std::make_unique<SdlRenderer>(r->renderer_);
+    r->drawer_->setTargetSurface(r->surface_);
     return r;
 }
 

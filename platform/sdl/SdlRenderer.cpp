@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/DecodedImage.h"
 #include "platform/sdl/CheckedFile.h"
 #include "platform/sdl/ViewFit.h"
 
 namespace qe {
 namespace {
+
+// How far in pixels an edge may lean and still count as upright.
+constexpr float kAxisEpsilon = 1e-3f;
 
 SDL_Color vertexColor(Color4B c) {
     return {c.r, c.g, c.b, c.a};
@@ -23,6 +28,48 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// A PNG file in the pixel format of every image here, the off-screen target's: SDL's
+// software renderer blends a file without an alpha channel (kept run-length encoded) about
+// 9x slower. Safe on any thread; nullptr with the reason in `why` when it cannot.
+DecodedImagePtr decodeFile(const std::string& path, std::string* why) {
+    SDL_RWops* file = openCheckedFile(path);
+    SDL_Surface* decoded = file ? IMG_Load_RW(file, 1) : nullptr;
+    if (!decoded) {
+        if (why) *why = "cannot decode \"" + path + "\": " + IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!surface) {
+        if (why) *why = "cannot convert \"" + path + "\": " + SDL_GetError();
+        return nullptr;
+    }
+    auto image = std::make_shared<DecodedImage>();
+    image->width = surface->w;
+    image->height = surface->h;
+    image->pixels = std::shared_ptr<void>(
+        surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
+    bool opaque = true, uniform = true;
+    const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
+    for (int y = 0; y < surface->h && (opaque || uniform); ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            opaque = opaque && (row[x] >> 24) == 0xFF;
+            uniform = uniform && row[x] == first;
+        }
+    }
+    image->opaque = opaque;
+    if (uniform) {
+        // ARGB8888
+        image->uniform =
+            Color4B{static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
+                    static_cast<uint8_t>(first), static_cast<uint8_t>(first >> 24)};
+    }
+    return image;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
@@ -30,9 +77,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
     SDL_assert(renderer_);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // The PNG loader initialises itself on first use; here, before any worker decodes.
+    IMG_Init(IMG_INIT_PNG);
+    setImageDecoder([](const std::string& path) { return decodeFile(path, nullptr); });
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (auto& [key, copy] : scaled_)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [id, entry] : textures_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
@@ -41,11 +93,135 @@ SDL_FPoint SdlRenderer::toPixel(Vec2 p) const {
     return {p.x * scaleX_, (design_.height - p.y) * scaleY_};
 }
 
+void SdlRenderer::setTargetSurface(SDL_Surface* surface) {
+    target_ = software_ ? surface : nullptr;
+    previous_.clear();
+    havePrevious_ = false;
+}
+
+SdlRenderer::Drawn SdlRenderer::drawnBy(const DrawCommand& c) {
+    return {c.kind,
+            c.texture ? c.texture->id() : 0,
+            c.texture ? c.texture->version() : 0,
+            c.transform,
+            c.size,
+            c.uv,
+            c.color,
+            c.additive,
+            c.from,
+            c.to,
+            c.radius,
+            c.clip};
+}
+
+bool SdlRenderer::same(const Drawn& d, const DrawCommand& c) {
+    auto sameRect = [](const Rect& a, const Rect& b) {
+        return a.origin.x == b.origin.x && a.origin.y == b.origin.y &&
+               a.size.width == b.size.width && a.size.height == b.size.height;
+    };
+    const AffineTransform& t = c.transform;
+    return d.kind == c.kind && d.texture == (c.texture ? c.texture->id() : 0) &&
+           d.version == (c.texture ? c.texture->version() : 0) && d.transform.a == t.a &&
+           d.transform.b == t.b && d.transform.c == t.c && d.transform.d == t.d &&
+           d.transform.tx == t.tx && d.transform.ty == t.ty && d.size.width == c.size.width &&
+           d.size.height == c.size.height && sameRect(d.uv, c.uv) && d.color.r == c.color.r &&
+           d.color.g == c.color.g && d.color.b == c.color.b && d.color.a == c.color.a &&
+           d.additive == c.additive && d.from.x == c.from.x && d.from.y == c.from.y &&
+           d.to.x == c.to.x && d.to.y == c.to.y && d.radius == c.radius && sameRect(d.clip, c.clip);
+}
+
 void SdlRenderer::drawFrame(const DrawList& list) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, barColor_.r, barColor_.g, barColor_.b, 255);
-    SDL_RenderClear(renderer_);
-    draw(list);
+    const SDL_Rect v = view();
+    SDL_Rect damage{};
+    const bool partial = target_ && findDamage(list, v, damage);
+    lastDamage_ = partial ? damage : v;
+    if (!partial) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, barColor_.r, barColor_.g, barColor_.b, 255);
+        SDL_RenderClear(renderer_);
+        drawFrom(list, nullptr);
+    } else if (damage.w > 0 && damage.h > 0) {
+        drawFrom(list, &damage);
+    }
+    if (target_) {
+        previous_.clear();
+        for (const DrawCommand& c : list.commands()) previous_.push_back(drawnBy(c));
+        previousView_ = v;
+        havePrevious_ = true;
+    }
+}
+
+bool SdlRenderer::findDamage(const DrawList& list, const SDL_Rect& view, SDL_Rect& damage) {
+    const auto& commands = list.commands();
+    if (!havePrevious_ || !SDL_RectEquals(&previousView_, &view) ||
+        previous_.size() != commands.size())
+        return false;
+    scaleX_ = static_cast<float>(view.w) / design_.width;
+    scaleY_ = static_cast<float>(view.h) / design_.height;
+    SDL_Rect area{};
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (same(previous_[i], commands[i])) continue;
+        for (const SDL_Rect& r : {pixelBounds(previous_[i]), pixelBounds(drawnBy(commands[i]))})
+            if (r.w > 0 && r.h > 0) SDL_UnionRect(&area, &r, &area);
+    }
+    const SDL_Rect whole{0, 0, view.w, view.h};
+    if (!SDL_IntersectRect(&area, &whole, &damage)) damage = {};
+    // SDL's software renderer samples a turned image from where the clip starts, so one cut
+    // by the damage would come out shifted: those are drawn again whole.
+    for (bool grew = damage.w > 0; grew;) {
+        grew = false;
+        for (const DrawCommand& c : commands) {
+            if (c.kind != DrawCommand::Kind::Quad || !turned(c)) continue;
+            SDL_Rect r = pixelBounds(drawnBy(c)), clipped;
+            if (!SDL_IntersectRect(&r, &whole, &clipped) || !SDL_HasIntersection(&clipped, &damage))
+                continue;
+            SDL_Rect both;
+            SDL_UnionRect(&damage, &clipped, &both);
+            if (SDL_RectEquals(&both, &damage)) continue;
+            damage = both;
+            grew = true;
+        }
+    }
+    return true;
+}
+
+bool SdlRenderer::turned(const DrawCommand& c) const {
+    const float w = c.size.width, h = c.size.height;
+    const SDL_FPoint o = toPixel(c.transform.apply({0, 0}));
+    const SDL_FPoint x = toPixel(c.transform.apply({w, 0}));
+    const SDL_FPoint y = toPixel(c.transform.apply({0, h}));
+    return std::fabs(x.y - o.y) > kAxisEpsilon || std::fabs(y.x - o.x) > kAxisEpsilon;
+}
+
+SDL_Rect SdlRenderer::pixelBounds(const Drawn& d) const {
+    float x0, x1, y0, y1;
+    if (d.kind == DrawCommand::Kind::PushClip || d.kind == DrawCommand::Kind::PopClip) {
+        // A clip that moves changes what every command inside it shows.
+        const Rect& c = d.clip;
+        x0 = c.minX() * scaleX_, x1 = c.maxX() * scaleX_;
+        y0 = (design_.height - c.maxY()) * scaleY_, y1 = (design_.height - c.minY()) * scaleY_;
+    } else if (d.kind == DrawCommand::Kind::Segment) {
+        const SDL_FPoint a = toPixel(d.from), b = toPixel(d.to);
+        const float r = d.radius * std::max(scaleX_, scaleY_);
+        x0 = std::min(a.x, b.x) - r, x1 = std::max(a.x, b.x) + r;
+        y0 = std::min(a.y, b.y) - r, y1 = std::max(a.y, b.y) + r;
+    } else {
+        const float w = d.size.width, h = d.size.height;
+        const SDL_FPoint corners[] = {
+            toPixel(d.transform.apply({0, 0})), toPixel(d.transform.apply({w, 0})),
+            toPixel(d.transform.apply({0, h})), toPixel(d.transform.apply({w, h}))};
+        x0 = x1 = corners[0].x, y0 = y1 = corners[0].y;
+        for (const SDL_FPoint& p : corners) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+    }
+    // Two pixels' margin: smooth sampling and rounding to pixel edges reach no further.
+    const int left = static_cast<int>(std::floor(x0)) - 2,
+              top = static_cast<int>(std::floor(y0)) - 2;
+    const int right = static_cast<int>(std::ceil(x1)) + 2,
+              bottom = static_cast<int>(std::ceil(y1)) + 2;
+    return {left, top, right - left, bottom - top};
 }
 
 SDL_Rect SdlRenderer::view() const {
@@ -55,6 +231,12 @@ SDL_Rect SdlRenderer::view() const {
 }
 
 void SdlRenderer::draw(const DrawList& list) {
+    // Pixels drawn outside a frame: the next frame cannot start from the last one's.
+    havePrevious_ = false;
+    drawFrom(list, nullptr);
+}
+
+void SdlRenderer::drawFrom(const DrawList& list, const SDL_Rect* damage) {
     // Clip rectangles and every vertex are relative to the viewport from here on.
     const SDL_Rect v = view();
     SDL_RenderSetViewport(renderer_, &v);
@@ -63,8 +245,29 @@ void SdlRenderer::draw(const DrawList& list) {
     scaleX_ = static_cast<float>(outputWidth_) / design_.width;
     scaleY_ = static_cast<float>(outputHeight_) / design_.height;
     clips_.clear();
+    baseClip_ = damage ? *damage : SDL_Rect{0, 0, v.w, v.h};
+    if (damage) {
+        // Only the damage is drawn again, from the bar colour up, over the last frame.
+        SDL_RenderSetClipRect(renderer_, &baseClip_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, barColor_.r, barColor_.g, barColor_.b, 255);
+        SDL_RenderFillRect(renderer_, &baseClip_);
+    }
+    const auto& commands = list.commands();
+    // What an opaque image covers needs no drawing.
+    const size_t start = firstVisible(list);
+    for (size_t i = 0; i < start; ++i) {
+        if (commands[i].kind == DrawCommand::Kind::PushClip) pushClip(commands[i].clip);
+        if (commands[i].kind == DrawCommand::Kind::PopClip) popClip();
+    }
     applyClip();
-    for (const DrawCommand& c : list.commands()) {
+    for (size_t i = start; i < commands.size(); ++i) {
+        if (damage && commands[i].kind != DrawCommand::Kind::PushClip &&
+            commands[i].kind != DrawCommand::Kind::PopClip) {
+            const SDL_Rect r = pixelBounds(drawnBy(commands[i]));
+            if (!SDL_HasIntersection(&r, damage)) continue;
+        }
+        const DrawCommand& c = commands[i];
         switch (c.kind) {
             case DrawCommand::Kind::PushClip:
                 pushClip(c.clip);
@@ -81,15 +284,18 @@ void SdlRenderer::draw(const DrawList& list) {
             drawSegment(c);
         } else if (c.kind == DrawCommand::Kind::Solid) {
             drawSolid(c);
+        } else if (offOutput(c)) {
+            continue;
         } else if (CachedTexture* t = textureFor(c.texture)) {
             drawQuad(c, *t);
         }
     }
-    if (!clips_.empty()) {
-        clips_.clear();
-        applyClip();
-    }
+    clips_.clear();
+    baseClip_ = {};
+    applyClip();
     dropDeadTextures();
+    dropOldScaledCopies();
+    ++frame_;
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::textureFor(const TexturePtr& texture) {
@@ -98,6 +304,7 @@ SdlRenderer::CachedTexture* SdlRenderer::textureFor(const TexturePtr& texture) {
     CachedTexture& entry = it->second;
     if (fresh) {
         entry.owner = texture;
+        entry.id = texture->id();
         if (texture->image() ? !uploadImage(entry, *texture) : !loadFile(entry, *texture))
             return nullptr;
     } else if (texture->image() && entry.version != texture->version()) {
@@ -134,25 +341,22 @@ bool SdlRenderer::uploadImage(CachedTexture& entry, const Texture& texture) {
     return true;
 }
 
-bool SdlRenderer::loadFile(CachedTexture& entry, const Texture& texture) {
-    SDL_RWops* file = openCheckedFile(texture.path());
-    SDL_Surface* decoded = file ? IMG_Load_RW(file, 1) : nullptr;
-    if (!decoded) {
-        logWarning("renderer: cannot decode \"" + texture.path() + "\": " + IMG_GetError());
-        return false;
+bool SdlRenderer::loadFile(CachedTexture& entry, Texture& texture) {
+    DecodedImagePtr image = texture.takeDecoded();
+    if (!image) {
+        std::string why;
+        image = decodeFile(texture.path(), &why);
+        if (!image) {
+            logWarning("renderer: " + why);
+            return false;
+        }
     }
-    // One pixel format for every image, the off-screen target's: SDL's software renderer
-    // blends a file without an alpha channel (kept run-length encoded) about 9x slower.
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!surface) {
-        logWarning("renderer: cannot convert \"" + texture.path() + "\": " + SDL_GetError());
-        return false;
-    }
+    auto* surface = static_cast<SDL_Surface*>(image->pixels.get());
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    entry.width = surface->w;
-    entry.height = surface->h;
-    SDL_FreeSurface(surface);
+    entry.width = image->width;
+    entry.height = image->height;
+    entry.opaque = image->opaque;
+    entry.uniform = image->uniform;
     if (!entry.texture) {
         logWarning("renderer: cannot upload \"" + texture.path() + "\": " + SDL_GetError());
         return false;
@@ -172,8 +376,6 @@ namespace {
 struct Parallelogram {
     SDL_FPoint origin, across, up;
 };
-
-constexpr float kAxisEpsilon = 1e-3f;
 
 float dot(SDL_FPoint a, SDL_FPoint b) {
     return a.x * b.x + a.y * b.y;
@@ -196,12 +398,59 @@ SDL_FRect snappedRect(SDL_FPoint a, SDL_FPoint b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool unturnedRect(SDL_FPoint o, SDL_FPoint x, SDL_FPoint y) {
+    return std::fabs(x.y - o.y) <= kAxisEpsilon && std::fabs(y.x - o.x) <= kAxisEpsilon;
+}
+
 // SDL 2's software triangle filler textures in 32-bit fixed point: a triangle whose pixel
 // area times its texture's side passes 2^31 / 8 (about 2.7e8) samples wrong texels, and
 // with some vertex orders reads outside the texture. Half of that is the limit here.
 constexpr double kMaxAreaTimesTexel = (double(1u << 31) / 8) / 2;
 
 }  // namespace
+
+SDL_Texture* SdlRenderer::scaledCopy(CachedTexture& texture, const SDL_Rect& source, int width,
+                                     int height) {
+    if (width <= 0 || height <= 0 || width > kMaxImageFileSide || height > kMaxImageFileSide)
+        return nullptr;
+    const ScaledKey key{texture.id, texture.version, source.x, source.y,
+                        source.w,   source.h,        width,    height};
+    auto [it, fresh] = scaled_.try_emplace(key);
+    ScaledCopy& copy = it->second;
+    copy.lastFrame = frame_;
+    if (!fresh) return copy.texture;
+    copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     width, height);
+    if (!copy.texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.texture, 255);
+    SDL_SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
+    texture.blend = SDL_BLENDMODE_NONE;
+    texture.mod = {255, 255, 255, 255};
+    texture.scale = SDL_ScaleModeLinear;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_SetRenderTarget(renderer_, copy.texture);
+    SDL_RenderCopy(renderer_, texture.texture, &source, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    applyClip();
+    return copy.texture;
+}
+
+void SdlRenderer::dropOldScaledCopies() {
+    // Kept a second after its last draw: a partial frame leaves most of them undrawn.
+    constexpr unsigned long kKeepFrames = 60;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.lastFrame > kKeepFrames || !textures_.count(it->first.id)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
     const float w = c.size.width, h = c.size.height;
@@ -214,12 +463,19 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
     if (acrossLength == 0 || upLength == 0) return;
 
     SDL_BlendMode mode = c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (texture.blend != mode) {
-        texture.blend = mode;
-        SDL_SetTextureBlendMode(texture.texture, mode);
-    }
     const SDL_Color color = vertexColor(c.color);
 
+    if (texture.uniform && unturnedRect(o, x, y)) {
+        // One colour all over, such as a dimming layer: a fill costs a fraction of a copy.
+        const Color4B u = *texture.uniform;
+        auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_SetRenderDrawColor(renderer_, times(u.r, color.r), times(u.g, color.g),
+                               times(u.b, color.b), times(u.a, color.a));
+        SDL_FRect r = snappedRect(o, {x.x, y.y});
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
     if (std::fabs(dot(p.across, p.up)) <= kAxisEpsilon * acrossLength * upLength) {
         // Still a rectangle on the output: a rotated, flipped copy.
         if (texture.mod.r != color.r || texture.mod.g != color.g || texture.mod.b != color.b) {
@@ -259,15 +515,49 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
         // Smooth sampling costs the software renderer's turned copies about 2.5x their
         // time; there they take the nearest texel, which keeps busy frames within 1/60 s.
         SDL_ScaleMode scale = software_ && angle != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-        if (texture.scale != scale) {
-            texture.scale = scale;
-            SDL_SetTextureScaleMode(texture.texture, scale);
+        SDL_Texture* drawn = texture.texture;
+        const SDL_Rect* from = &source;
+        const int drawnWidth = static_cast<int>(std::lround(dest.w));
+        const int drawnHeight = static_cast<int>(std::lround(dest.h));
+        if (software_ && (drawnWidth != source.w || drawnHeight != source.h)) {
+            // Scaled once into a copy of the drawn size, then copied pixel for pixel or only
+            // turned: a clip then cuts it without shifting where it samples, and a still or
+            // turning image is not scaled again every frame.
+            if (SDL_Texture* scaled = scaledCopy(texture, source, drawnWidth, drawnHeight)) {
+                SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
+                SDL_SetTextureAlphaMod(scaled, color.a);
+                SDL_SetTextureBlendMode(scaled, mode == SDL_BLENDMODE_BLEND && texture.opaque &&
+                                                        color.a == 255 && angle == 0
+                                                    ? SDL_BLENDMODE_NONE
+                                                    : mode);
+                SDL_SetTextureScaleMode(scaled, scale);
+                drawn = scaled;
+                from = nullptr;
+            }
         }
-        SDL_RenderCopyExF(renderer_, texture.texture, &source, &dest, angle, nullptr,
+        if (drawn == texture.texture) {
+            // An opaque image copied pixel for pixel replaces what is below it either way.
+            if (mode == SDL_BLENDMODE_BLEND && texture.opaque && color.a == 255 && angle == 0 &&
+                dest.w == source.w && dest.h == source.h)
+                mode = SDL_BLENDMODE_NONE;
+            if (texture.blend != mode) {
+                texture.blend = mode;
+                SDL_SetTextureBlendMode(texture.texture, mode);
+            }
+            if (texture.scale != scale) {
+                texture.scale = scale;
+                SDL_SetTextureScaleMode(texture.texture, scale);
+            }
+        }
+        SDL_RenderCopyExF(renderer_, drawn, from, &dest, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
 
+    if (texture.blend != mode) {
+        texture.blend = mode;
+        SDL_SetTextureBlendMode(texture.texture, mode);
+    }
     // Sheared: triangles on an n x n grid, fine enough for the software filler. The vertex
     // colours carry the tint; where a renderer also applies the texture's modulation to
     // triangles, the one left by an earlier copy must not tint them twice.
@@ -321,6 +611,53 @@ void SdlRenderer::drawSolid(const DrawCommand& c) {
         {{o, color, {0, 0}}, {x, color, {0, 0}}, {far, color, {0, 0}}, {y, color, {0, 0}}});
     indices_.assign({0, 1, 2, 0, 2, 3});
     drawMesh(nullptr);
+}
+
+namespace {
+
+bool unturned(SDL_FPoint o, SDL_FPoint x, SDL_FPoint y) {
+    return std::fabs(x.y - o.y) <= kAxisEpsilon && std::fabs(y.x - o.x) <= kAxisEpsilon;
+}
+
+}  // namespace
+
+bool SdlRenderer::offOutput(const DrawCommand& c) const {
+    if (c.kind != DrawCommand::Kind::Quad) return false;
+    const float w = c.size.width, h = c.size.height;
+    SDL_FPoint corners[] = {toPixel(c.transform.apply({0, 0})), toPixel(c.transform.apply({w, 0})),
+                            toPixel(c.transform.apply({0, h})), toPixel(c.transform.apply({w, h}))};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const SDL_FPoint& p : corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    // A pixel's margin: rounding to pixel edges never reaches further.
+    return x1 < -1 || y1 < -1 || x0 > static_cast<float>(outputWidth_) + 1 ||
+           y0 > static_cast<float>(outputHeight_) + 1;
+}
+
+size_t SdlRenderer::firstVisible(const DrawList& list) {
+    const auto& commands = list.commands();
+    int depth = 0;  // clips open around the command, counted from the end
+    for (size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::PopClip) ++depth;
+        if (c.kind == DrawCommand::Kind::PushClip) --depth;
+        if (depth != 0 || c.kind != DrawCommand::Kind::Quad || c.additive || c.color.a != 255)
+            continue;
+        const float w = c.size.width, h = c.size.height;
+        SDL_FPoint o = toPixel(c.transform.apply({0, 0}));
+        SDL_FPoint x = toPixel(c.transform.apply({w, 0}));
+        SDL_FPoint y = toPixel(c.transform.apply({0, h}));
+        if (!unturned(o, x, y)) continue;
+        SDL_FRect r = snappedRect(o, {x.x, y.y});
+        if (r.x > 0 || r.y > 0 || r.x + r.w < static_cast<float>(outputWidth_) ||
+            r.y + r.h < static_cast<float>(outputHeight_))
+            continue;
+        const CachedTexture* t = textureFor(c.texture);
+        if (t && t->opaque) return i;
+    }
+    return 0;
 }
 
 void SdlRenderer::drawMesh(SDL_Texture* texture) {
@@ -389,7 +726,7 @@ void SdlRenderer::pushClip(const Rect& world) {
     int y0 = px((design_.height - world.maxY()) * scaleY_);
     int y1 = px((design_.height - world.minY()) * scaleY_);
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (!clips_.empty()) r = intersect(r, clips_.back());
+    r = intersect(r, clips_.empty() ? baseClip_ : clips_.back());
     clips_.push_back(r);
     applyClip();
 }
@@ -401,10 +738,11 @@ void SdlRenderer::popClip() {
 }
 
 void SdlRenderer::applyClip() {
-    if (clips_.empty() || clips_.back().w == 0 || clips_.back().h == 0)
+    const SDL_Rect& r = clips_.empty() ? baseClip_ : clips_.back();
+    if (r.w == 0 || r.h == 0)
         SDL_RenderSetClipRect(renderer_, nullptr);
     else
-        SDL_RenderSetClipRect(renderer_, &clips_.back());
+        SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderer::dropDeadTextures() {

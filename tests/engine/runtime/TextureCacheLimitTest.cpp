@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/TextureCache.h"
 #include "support/EngineTest.h"
@@ -53,17 +54,20 @@ TEST_F(TextureCacheLimitTest, ImagesOverTheSizeLimitAreRefusedByName) {
     }
 }
 
+// Images nobody holds make room for new ones; only the images nodes hold can go over.
 TEST_F(TextureCacheLimitTest, GoingOverTheTextureBudgetLogsOneLine) {
     TempAssets assets;
-    // 2048 x 2048 x 4 bytes: 16 MB each, so the seventeenth is over 256 MB.
+    // 2048 x 2048 x 4 bytes: 16 MB each, so the fourth held one is over 48 MB.
     const int overBudget = static_cast<int>(TextureCache::kBudgetBytes /
                                             (size_t(kMaxImageFileSide) * kMaxImageFileSide * 4)) +
                            1;
     logLines.clear();
+    std::vector<TexturePtr> held;
     for (int i = 0; i < overBudget + 3; ++i) {
         const std::string name = "big" + std::to_string(i) + ".png";
         writePngHeader(assets.root() / "images" / name, kMaxImageFileSide, kMaxImageFileSide);
-        ASSERT_NE(TextureCache::getInstance().addImage(name), nullptr);
+        held.push_back(TextureCache::getInstance().addImage(name));
+        ASSERT_NE(held.back(), nullptr);
         EXPECT_EQ(logLines.size(), i + 1 < overBudget ? 0u : 1u) << name;
     }
     ASSERT_FALSE(logLines.empty());
