@@ -132,7 +132,7 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
 // ones from the exception lists, regular ones from the detachment rules (y to i and a
 // doubled consonant among them), and words where the first rule found is not the one to
 // show (does is no plural of doe, devotees no form of devote, stopped more than its
-// adjective).
+// adjective, mars no Roman god).
 TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
     struct Case {
         const char* word;
@@ -158,6 +158,7 @@ TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
         {"hillier", "hilly", "comparative of", "adjective"},
         {"gutting", "gut", "-ing form of", "verb"},
         {"walk", "walk", "", "verb"},
+        {"mars", "mar", "form of", "verb"},
     };
     resetDefinitions();
     for (const Case& c : cases) {
