@@ -20,7 +20,7 @@ namespace qm {
 namespace {
 
 constexpr std::string_view kPartsOfSpeech = "nvar";
-constexpr std::string_view kForms = "PTGCSF";
+constexpr std::string_view kForms = "PTNGCSF";
 
 std::vector<std::string_view> segments(std::string_view entry) {
     std::vector<std::string_view> out;
@@ -108,6 +108,7 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
         {"", {"noun", "verb", "adjective", "adverb"}},
         {"plural of", {"noun"}},
         {"past tense of", {"verb"}},
+        {"past participle of", {"verb"}},
         {"-ing form of", {"verb"}},
         {"form of", {"verb"}},
         {"comparative of", {"adjective", "adverb"}},
@@ -129,10 +130,11 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
 }
 
 // Everyday forms of each kind, with the base and name the generator must choose: irregular
-// ones from the exception lists, regular ones from the detachment rules (y to i and a
-// doubled consonant among them), and words where the first rule found is not the one to
-// show (does is no plural of doe, devotees no form of devote, stopped more than its
-// adjective, mars no Roman god).
+// ones from the exception lists (of a verb's two irregular pasts the one ending like a
+// participle is the participle, unless both do), regular ones from the detachment rules (y to i and
+// a doubled consonant among them), and words where the first rule found is not the one to show
+// (does is no plural of doe, devotees no form of devote, stopped more than its adjective, mars no
+// Roman god).
 TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
     struct Case {
         const char* word;
@@ -149,7 +151,11 @@ TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
         {"ran", "run", "past tense of", "verb"},
         {"carried", "carry", "past tense of", "verb"},
         {"stopped", "stop", "past tense of", "verb"},
-        {"went", "go", "form of", "verb"},
+        {"went", "go", "past tense of", "verb"},
+        {"rode", "ride", "past tense of", "verb"},
+        {"ridden", "ride", "past participle of", "verb"},
+        {"ate", "eat", "past tense of", "verb"},
+        {"began", "begin", "form of", "verb"},
         {"does", "do", "form of", "verb"},
         {"wishes", "wish", "form of", "verb"},
         {"hoping", "hope", "-ing form of", "verb"},

@@ -19,6 +19,7 @@ Pos shownPos(const std::string& base, Form form, const WordNet& wordnet) {
         case Form::Superlative:
             return wordnet.has(base, Pos::Adjective) ? Pos::Adjective : Pos::Adverb;
         case Form::PastTense:
+        case Form::PastParticiple:
         case Form::IngForm:
         case Form::Other:
             break;

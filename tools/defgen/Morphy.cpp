@@ -1,6 +1,7 @@
 #include "Morphy.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace defgen {
 
@@ -99,9 +100,15 @@ std::string detach(const std::string& word, const Rule& rule) {
     return stem + rule.ending;
 }
 
+// A verb's irregular past other than its past tense: ridden, eaten, taken, seen, gone.
+bool looksLikeParticiple(const std::string& form) {
+    return endsWith(form, "n") || endsWith(form, "ne");
+}
+
 // What an exception list's entry is: the lists do not say, the form's ending does. A
-// verb's irregular past is its past tense only where the verb has one such form (ran);
-// with two (went, gone) which is the participle is not told.
+// verb's irregular past is its past tense where the verb has one such form (ran); of two,
+// where only one ends like a participle (rode, ridden), that one is the participle and
+// the other the past tense; otherwise (began, begun) which is which is not told.
 Form exceptionForm(const std::string& form, const std::string& base, Pos pos,
                    const WordNet& wordnet) {
     switch (pos) {
@@ -113,13 +120,17 @@ Form exceptionForm(const std::string& form, const std::string& base, Pos pos,
         case Pos::Verb:
             break;
     }
-    if (endsWith(form, "ing")) return Form::IngForm;
-    if (endsWith(form, "s") && !endsWith(form, "ss")) return Form::Other;
-    const auto& forms = wordnet.exceptionForms(base, Pos::Verb);
-    const auto pasts = std::count_if(forms.begin(), forms.end(), [](const std::string& f) {
+    auto isPast = [](const std::string& f) {
         return !endsWith(f, "ing") && !(endsWith(f, "s") && !endsWith(f, "ss"));
-    });
-    return pasts == 1 ? Form::PastTense : Form::Other;
+    };
+    if (!isPast(form)) return endsWith(form, "ing") ? Form::IngForm : Form::Other;
+    const auto& forms = wordnet.exceptionForms(base, Pos::Verb);
+    std::vector<std::string> pasts;
+    std::copy_if(forms.begin(), forms.end(), std::back_inserter(pasts), isPast);
+    if (pasts.size() == 1) return Form::PastTense;
+    const auto participles = std::count_if(pasts.begin(), pasts.end(), looksLikeParticiple);
+    if (pasts.size() != 2 || participles != 1) return Form::Other;
+    return looksLikeParticiple(form) ? Form::PastParticiple : Form::PastTense;
 }
 
 }  // namespace

@@ -11,10 +11,11 @@ namespace defgen {
 enum class Form : char {
     Plural = 'P',
     PastTense = 'T',
+    PastParticiple = 'N',
     IngForm = 'G',
     Comparative = 'C',
     Superlative = 'S',
-    Other = 'F',  // "form of": the rule tells no more (a verb's -s, a past participle)
+    Other = 'F',  // "form of": the rule tells no more (a verb's -s, a regular past participle)
 };
 
 struct BaseForm {
