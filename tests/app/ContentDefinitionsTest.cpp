@@ -131,10 +131,12 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
 
 // Everyday forms of each kind, with the base and name the generator must choose: irregular
 // ones from the exception lists (of a verb's two irregular pasts the one ending like a
-// participle is the participle, unless both do), regular ones from the detachment rules (y to i and
-// a doubled consonant among them), and words where the first rule found is not the one to show
-// (does is no plural of doe, devotees no form of devote, stopped more than its adjective, mars no
-// Roman god).
+// participle is the participle, unless both do), regular ones from the detachment rules
+// (y to i and a doubled consonant among them), and words where the first rule found is
+// not the one to show (does is no plural of doe, devotees no form of devote, stopped more
+// than its adjective, mars no Roman god); an irregular form whose own senses are far
+// rarer than its base's shows as the form (gone, found, better), a common word of its
+// own does not (left).
 TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
     struct Case {
         const char* word;
@@ -155,6 +157,11 @@ TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
         {"rode", "ride", "past tense of", "verb"},
         {"ridden", "ride", "past participle of", "verb"},
         {"ate", "eat", "past tense of", "verb"},
+        {"gone", "go", "past participle of", "verb"},
+        {"found", "find", "past tense of", "verb"},
+        {"left", "left", "", "adjective"},
+        {"better", "good", "comparative of", "adjective"},
+        {"men", "man", "plural of", "noun"},
         {"began", "begin", "form of", "verb"},
         {"does", "do", "form of", "verb"},
         {"wishes", "wish", "form of", "verb"},

@@ -106,9 +106,11 @@ bool looksLikeParticiple(const std::string& form) {
 }
 
 // What an exception list's entry is: the lists do not say, the form's ending does. A
-// verb's irregular past is its past tense where the verb has one such form (ran); of two,
-// where only one ends like a participle (rode, ridden), that one is the participle and
-// the other the past tense; otherwise (began, begun) which is which is not told.
+// verb's irregular past is its past tense where the verb has one such form (ran), unless
+// it ends in -en (beaten, proven, swollen: the past tense is regular or the base itself);
+// of two, where only one ends like a participle (rode, ridden), that one is the
+// participle and the other the past tense; otherwise (began, begun) which is which is not
+// told.
 Form exceptionForm(const std::string& form, const std::string& base, Pos pos,
                    const WordNet& wordnet) {
     switch (pos) {
@@ -127,7 +129,7 @@ Form exceptionForm(const std::string& form, const std::string& base, Pos pos,
     const auto& forms = wordnet.exceptionForms(base, Pos::Verb);
     std::vector<std::string> pasts;
     std::copy_if(forms.begin(), forms.end(), std::back_inserter(pasts), isPast);
-    if (pasts.size() == 1) return Form::PastTense;
+    if (pasts.size() == 1) return endsWith(form, "en") ? Form::PastParticiple : Form::PastTense;
     const auto participles = std::count_if(pasts.begin(), pasts.end(), looksLikeParticiple);
     if (pasts.size() != 2 || participles != 1) return Form::Other;
     return looksLikeParticiple(form) ? Form::PastParticiple : Form::PastTense;
@@ -137,7 +139,7 @@ Form exceptionForm(const std::string& form, const std::string& base, Pos pos,
 
 std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet) {
     std::vector<BaseForm> out;
-    auto add = [&](std::string base, Pos pos, Form form) {
+    auto add = [&](std::string base, Pos pos, Form form, bool irregular = false) {
         // A collocation (comics -> comic_strip) is no base a player's word is shown with.
         const bool plain =
             std::all_of(base.begin(), base.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -145,11 +147,11 @@ std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet)
         const bool seen = std::any_of(out.begin(), out.end(), [&](const BaseForm& b) {
             return b.base == base && b.pos == pos;
         });
-        if (!seen) out.push_back({std::move(base), pos, form});
+        if (!seen) out.push_back({std::move(base), pos, form, irregular});
     };
     for (Pos pos : kAllPos) {
         for (const std::string& base : wordnet.exceptions(word, pos)) {
-            add(base, pos, exceptionForm(word, base, pos, wordnet));
+            add(base, pos, exceptionForm(word, base, pos, wordnet), true);
         }
         for (const Rule& rule : kRules) {
             if (rule.pos == pos && endsWith(word, rule.suffix))

@@ -22,6 +22,7 @@ struct BaseForm {
     std::string base;
     Pos pos;
     Form form;
+    bool irregular;  // from an exception list (ate, mice, better), not a detachment rule
 };
 
 // The bases WordNet's morphology finds for `word`, in its order: per part of speech
