@@ -87,6 +87,9 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
             if (sense) {
                 EXPECT_EQ(i, ++senses) << "a sense after a form: " << v.asString();
                 EXPECT_EQ(p.find('"'), std::string_view::npos) << "an example left: " << p;
+                EXPECT_EQ(p.find('`'), std::string_view::npos) << "WordNet's quote: " << p;
+                EXPECT_EQ(std::count(p.begin(), p.end(), '('), std::count(p.begin(), p.end(), ')'))
+                    << "a parenthesis left open: " << p;
                 for (const std::string& w : glossWords(p.substr(1))) {
                     EXPECT_FALSE(blocked.count(w)) << '"' << w << "\" in " << v.asString();
                 }

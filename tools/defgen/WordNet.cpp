@@ -98,6 +98,43 @@ bool namedIn(const std::string& data, long offset, std::string_view lemma) {
     return named;
 }
 
+std::string_view withoutTrailing(std::string_view s, std::string_view chars) {
+    while (!s.empty() && chars.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
+    return s;
+}
+
+// `part` without the punctuation it ends in and, where an example was cut off after it
+// (`cut`), without the words that led into the example and a parenthesis the cut left
+// open.
+std::string_view withoutLeadIn(std::string_view part, bool cut) {
+    constexpr std::string_view kPunctuation = " :,";
+    part = withoutTrailing(part, kPunctuation);
+    if (!cut) return part;
+    int depth = 0;
+    size_t open = std::string_view::npos;  // the first parenthesis left open
+    for (size_t i = 0; i < part.size(); ++i) {
+        if (part[i] == '(' && depth++ == 0) open = i;
+        if (part[i] == ')' && depth > 0 && --depth == 0) open = std::string_view::npos;
+    }
+    if (open != std::string_view::npos) part = withoutTrailing(part.substr(0, open), kPunctuation);
+    constexpr std::string_view kLeadIns[] = {"e.g.", "i.e.", "as in", "in the phrase",
+                                             "the expression"};
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (std::string_view leadIn : kLeadIns) {
+            const bool ends =
+                part.size() >= leadIn.size() &&
+                part.substr(part.size() - leadIn.size()) == leadIn &&
+                (part.size() == leadIn.size() || part[part.size() - leadIn.size() - 1] == ' ');
+            if (ends) {
+                part = withoutTrailing(part.substr(0, part.size() - leadIn.size()), kPunctuation);
+                stripped = true;
+            }
+        }
+    }
+    return part;
+}
+
 }  // namespace
 
 const char* fileSuffix(Pos pos) {
@@ -111,16 +148,18 @@ char posLetter(Pos pos) {
 
 std::string withoutExamples(std::string_view gloss) {
     // Parts split at the semicolons outside quotes: an example part opens with its quote
-    // (an attribution may follow it, "... him"- W.Churchill); a definition may lead into
-    // one with a colon ("satisfactorily: "he questioned ...""), which is cut off.
+    // (an attribution may follow it, "... him"- W.Churchill), or, where the quote was
+    // lost, only closes one after a definition ("close in; darkness enclosed him""); a
+    // definition may lead into one ("satisfactorily: "he questioned ..."", "of metal e.g.
+    // "crumpled fender"", "spread by scattering ("straw" is archaic)"), and the lead-in
+    // is cut off with it.
     std::string out;
     auto addPart = [&out](std::string_view part) {
         part = trim(part);
         if (part.empty() || part.front() == '"') return;
-        part = part.substr(0, part.find('"'));
-        while (!part.empty() && (part.back() == ' ' || part.back() == ':' || part.back() == ',')) {
-            part.remove_suffix(1);
-        }
+        const size_t quote = part.find('"');
+        if (!out.empty() && quote == part.size() - 1) return;
+        part = withoutLeadIn(part.substr(0, quote), quote != std::string_view::npos);
         if (part.empty()) return;
         if (!out.empty()) out += "; ";
         out += part;
@@ -135,6 +174,8 @@ std::string withoutExamples(std::string_view gloss) {
         }
     }
     addPart(gloss.substr(start));
+    // WordNet quotes a word inside a gloss as `word'.
+    std::replace(out.begin(), out.end(), '`', '\'');
     return out;
 }
 
