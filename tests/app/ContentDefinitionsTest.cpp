@@ -184,6 +184,7 @@ TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
         EXPECT_EQ(d->form, c.form) << c.word;
         EXPECT_EQ(d->senses[0].partOfSpeech, c.partOfSpeech) << c.word;
     }
+    EXPECT_FALSE(lookupDefinition("his").has_value()) << "a pronoun read as a plural of hi";
 }
 
 struct Coverage {

@@ -59,6 +59,15 @@ constexpr Rule kMoreRules[] = {
     {Pos::Adjective, "est", "", Form::Superlative, Only::DoubledConsonant},
 };
 
+// WordNet has no pronouns, and the rules would read some as forms of a noun (his: plural
+// of hi).
+constexpr std::string_view kPronouns[] = {
+    "he",    "her",       "hers",   "herself", "him",   "himself", "his",      "i",
+    "it",    "its",       "itself", "me",      "mine",  "my",      "myself",   "our",
+    "ours",  "ourselves", "she",    "that",    "their", "theirs",  "them",     "themselves",
+    "these", "they",      "this",   "those",   "us",    "we",      "what",     "which",
+    "who",   "whom",      "whose",  "you",     "your",  "yours",   "yourself", "yourselves"};
+
 bool endsWith(const std::string& s, std::string_view suffix) {
     return s.size() > suffix.size() &&
            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -139,6 +148,9 @@ Form exceptionForm(const std::string& form, const std::string& base, Pos pos,
 
 std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet) {
     std::vector<BaseForm> out;
+    if (std::find(std::begin(kPronouns), std::end(kPronouns), word) != std::end(kPronouns)) {
+        return out;
+    }
     auto add = [&](std::string base, Pos pos, Form form, bool irregular = false) {
         // A collocation (comics -> comic_strip) is no base a player's word is shown with.
         const bool plain =

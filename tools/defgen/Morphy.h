@@ -31,7 +31,7 @@ struct BaseForm {
 // -er -est), each base kept only where WordNet has it in that part of speech and it is
 // one plain word; then -ied, -ier, -iest to -y and a doubled last consonant before -ed,
 // -ing, -er, -est, which the exception lists hold only for common words. The word
-// itself is never among them.
+// itself is never among them, and a pronoun has none (his is no plural of hi).
 std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet);
 
 }  // namespace defgen
