@@ -8,8 +8,9 @@ namespace {
 
 constexpr char kSeparator = '|';
 constexpr size_t kMaxSenses = 2;
-// How much more often an irregular form's verb or noun was tagged than the word's own
-// senses of another part of speech before the word shows as the form.
+// How many times as often the base of an irregular form must have been tagged as the
+// word's own senses, where those are not the form itself, before the word shows as the
+// form: found (9 against find's 159) does, left (35 against leave's 146) does not.
 constexpr int kRarerBy = 6;
 
 }  // namespace
@@ -75,14 +76,14 @@ void DefinitionTable::use(const std::string& base, const std::vector<int>& ranks
 }
 
 // A word WordNet has shows its own senses, unless they were tagged far less often than
-// those of the base it is a form of: none of them ever, where a base's were ("stopped" is
-// the past tense of stop before it is a blocked nose); or, for an irregular form, less
-// often than the base in the form's part of speech where the word's own first sense is a
-// noun or adjective of that part of speech, the form itself in other words (better and
-// best less often than good, men than man); and less than a sixth as often where it is
-// something else: a verb of its own, or another part of speech (found, gone and lost show
-// their verbs; lay, rose, left and thought keep putting down, the flower, the side and
-// the idea).
+// those of the base it is a form of: none of them ever, where a base's were ("stopped"
+// is the past tense of stop before it is a blocked nose); or, for an irregular form,
+// less often than the base in the form's part of speech where the word's own first sense
+// is a noun, adjective or adverb of that part of speech, the form itself in other words
+// (better and best less often than good, men than man); and less than a sixth as often
+// where it is something else: a verb of its own, or another part of speech (found, gone
+// and lost show their verbs; lay, rose, left and thought keep putting down, the flower,
+// the side and the idea).
 bool DefinitionTable::showsAsForm(const std::string& word, const BaseForm* best, int bestCount) {
     if (!best || bestCount <= 0) return false;
     const std::vector<Sense>& own = sensesOf(word);
