@@ -17,14 +17,14 @@
 // The first segment is the base word. A segment beginning with a lower-case letter is a
 // sense: n noun, v verb, a adjective, r adverb, then its gloss, the most frequent first.
 // A segment beginning with an upper-case letter is an inflected form shown with this
-// base's senses: P "plural of", T "past tense of", G "-ing form of", C "comparative of",
-// S "superlative of", F "form of". The base word shows its first two senses; a form the
-// first two of its own part of speech (a plural the noun senses, T, G and F the verb
-// senses, a comparison the adjective senses, or the adverb's where there are none), so a
-// base stores the senses its forms need besides its own. A word that is a form of one
-// base and the base of forms of its own (fixing, fixings) is looked up as the form. Each
-// gloss is stored once and the file has one node per base, which keeps the first load
-// short.
+// base's senses: P "plural of", T "past tense of", N "past participle of", G "-ing form
+// of", C "comparative of", S "superlative of", F "form of". The base word shows its first
+// two senses; a form the first two of its own part of speech (a plural the noun senses,
+// T, N, G and F the verb senses, a comparison the adjective senses, or the adverb's where
+// there are none), so a base stores the senses its forms need besides its own. A word
+// that is a form of one base and the base of forms of its own (fixing, fixings) is looked
+// up as the form. Each gloss is stored once and the file has one node per base, which
+// keeps the first load short.
 
 namespace qm {
 
@@ -47,9 +47,10 @@ struct FormCode {
     const char* text;
     std::string_view shows;  // the parts of speech whose senses it shows, the first found
 };
-constexpr FormCode kForms[] = {{'P', "plural of", "n"},       {'T', "past tense of", "v"},
-                               {'G', "-ing form of", "v"},    {'C', "comparative of", "ar"},
-                               {'S', "superlative of", "ar"}, {'F', "form of", "v"}};
+constexpr FormCode kForms[] = {
+    {'P', "plural of", "n"},    {'T', "past tense of", "v"},   {'N', "past participle of", "v"},
+    {'G', "-ing form of", "v"}, {'C', "comparative of", "ar"}, {'S', "superlative of", "ar"},
+    {'F', "form of", "v"}};
 
 const char* partOfSpeechName(char letter) {
     for (const PartOfSpeech& p : kPartsOfSpeech) {

@@ -20,7 +20,7 @@ namespace qm {
 namespace {
 
 constexpr std::string_view kPartsOfSpeech = "nvar";
-constexpr std::string_view kForms = "PTGCSF";
+constexpr std::string_view kForms = "PTNGCSF";
 
 std::vector<std::string_view> segments(std::string_view entry) {
     std::vector<std::string_view> out;
@@ -87,6 +87,9 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
             if (sense) {
                 EXPECT_EQ(i, ++senses) << "a sense after a form: " << v.asString();
                 EXPECT_EQ(p.find('"'), std::string_view::npos) << "an example left: " << p;
+                EXPECT_EQ(p.find('`'), std::string_view::npos) << "WordNet's quote: " << p;
+                EXPECT_EQ(std::count(p.begin(), p.end(), '('), std::count(p.begin(), p.end(), ')'))
+                    << "a parenthesis left open: " << p;
                 for (const std::string& w : glossWords(p.substr(1))) {
                     EXPECT_FALSE(blocked.count(w)) << '"' << w << "\" in " << v.asString();
                 }
@@ -108,6 +111,7 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
         {"", {"noun", "verb", "adjective", "adverb"}},
         {"plural of", {"noun"}},
         {"past tense of", {"verb"}},
+        {"past participle of", {"verb"}},
         {"-ing form of", {"verb"}},
         {"form of", {"verb"}},
         {"comparative of", {"adjective", "adverb"}},
@@ -129,10 +133,13 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
 }
 
 // Everyday forms of each kind, with the base and name the generator must choose: irregular
-// ones from the exception lists, regular ones from the detachment rules (y to i and a
-// doubled consonant among them), and words where the first rule found is not the one to
-// show (does is no plural of doe, devotees no form of devote, stopped more than its
-// adjective).
+// ones from the exception lists (of a verb's two irregular pasts the one ending like a
+// participle is the participle, unless both do), regular ones from the detachment rules
+// (y to i and a doubled consonant among them), and words where the first rule found is
+// not the one to show (does is no plural of doe, devotees no form of devote, stopped more
+// than its adjective, mars no Roman god); an irregular form whose own senses are far
+// rarer than its base's shows as the form (gone, found, better), a common word of its
+// own does not (left).
 TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
     struct Case {
         const char* word;
@@ -149,7 +156,16 @@ TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
         {"ran", "run", "past tense of", "verb"},
         {"carried", "carry", "past tense of", "verb"},
         {"stopped", "stop", "past tense of", "verb"},
-        {"went", "go", "form of", "verb"},
+        {"went", "go", "past tense of", "verb"},
+        {"rode", "ride", "past tense of", "verb"},
+        {"ridden", "ride", "past participle of", "verb"},
+        {"ate", "eat", "past tense of", "verb"},
+        {"gone", "go", "past participle of", "verb"},
+        {"found", "find", "past tense of", "verb"},
+        {"left", "left", "", "adjective"},
+        {"better", "good", "comparative of", "adjective"},
+        {"men", "man", "plural of", "noun"},
+        {"began", "begin", "form of", "verb"},
         {"does", "do", "form of", "verb"},
         {"wishes", "wish", "form of", "verb"},
         {"hoping", "hope", "-ing form of", "verb"},
@@ -158,6 +174,7 @@ TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
         {"hillier", "hilly", "comparative of", "adjective"},
         {"gutting", "gut", "-ing form of", "verb"},
         {"walk", "walk", "", "verb"},
+        {"mars", "mar", "form of", "verb"},
     };
     resetDefinitions();
     for (const Case& c : cases) {
@@ -167,6 +184,7 @@ TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
         EXPECT_EQ(d->form, c.form) << c.word;
         EXPECT_EQ(d->senses[0].partOfSpeech, c.partOfSpeech) << c.word;
     }
+    EXPECT_FALSE(lookupDefinition("his").has_value()) << "a pronoun read as a plural of hi";
 }
 
 struct Coverage {

@@ -14,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Bases in the file's layout: nouns and verbs with their forms, a base whose plural shows
-// its noun sense after two verb senses, comparisons of an adjective and of an adverb,
-// words that are a form of one base and the base of another form (listed after and
-// before the base they are a form of), and a gloss with a character XML escapes.
+// Bases in the file's layout: nouns and verbs with their forms (every kind of verb form), a base
+// whose plural shows its noun sense after two verb senses, comparisons of an adjective and of an
+// adverb, words that are a form of one base and the base of another form (listed after and before
+// the base they are a form of), and a gloss with a character XML escapes.
 constexpr const char* kFixture = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0">
 <dict>
@@ -25,6 +25,7 @@ constexpr const char* kFixture = R"(<?xml version="1.0" encoding="UTF-8"?>
 	<array>
 		<string>goose|nweb-footed long-necked bird|vprod or poke suddenly|Pgeese</string>
 		<string>walk|vuse one's feet to advance|nthe act of traveling by foot|Twalked|Gwalking|Fwalks</string>
+		<string>ride|vsit and travel on the back of an animal|Trode|Nridden</string>
 		<string>fast|aacting or moving quickly|rquickly|Cfaster|Sfastest</string>
 		<string>fly|vtravel through the air|vmove quickly or suddenly|ntwo-winged insects|Pflies</string>
 		<string>soon|rin the near future|Csooner|Ssoonest</string>
@@ -82,6 +83,7 @@ TEST_F(DefinitionsTest, FindsBasesAndFormsInAnyCase) {
         {"WALKED", "walked", "walk", "past tense of", "verb", 1},
         {"walking", "walking", "walk", "-ing form of", "verb", 1},
         {"walks", "walks", "walk", "form of", "verb", 1},
+        {"ridden", "ridden", "ride", "past participle of", "verb", 1},
         {"faster", "faster", "fast", "comparative of", "adjective", 1},
         {"fastest", "fastest", "fast", "superlative of", "adjective", 1},
         {"fast", "fast", "fast", "", "adjective", 2},

@@ -8,6 +8,10 @@ namespace {
 
 constexpr char kSeparator = '|';
 constexpr size_t kMaxSenses = 2;
+// How many times as often the base of an irregular form must have been tagged as the
+// word's own senses, where those are not the form itself, before the word shows as the
+// form: found (9 against find's 159) does, left (35 against leave's 146) does not.
+constexpr int kRarerBy = 6;
 
 }  // namespace
 
@@ -19,6 +23,7 @@ Pos shownPos(const std::string& base, Form form, const WordNet& wordnet) {
         case Form::Superlative:
             return wordnet.has(base, Pos::Adjective) ? Pos::Adjective : Pos::Adverb;
         case Form::PastTense:
+        case Form::PastParticiple:
         case Form::IngForm:
         case Form::Other:
             break;
@@ -70,6 +75,28 @@ void DefinitionTable::use(const std::string& base, const std::vector<int>& ranks
     for (int rank : ranks) entry.senses.emplace(rank, sensesOf(base)[static_cast<size_t>(rank)]);
 }
 
+// A word WordNet has shows its own senses, unless they were tagged far less often than
+// those of the base it is a form of: none of them ever, where a base's were ("stopped"
+// is the past tense of stop before it is a blocked nose); or, for an irregular form,
+// less often than the base in the form's part of speech where the word's own first sense
+// is a noun, adjective or adverb of that part of speech, the form itself in other words
+// (better and best less often than good, men than man); and less than a sixth as often
+// where it is something else: a verb of its own, or another part of speech (found, gone
+// and lost show their verbs; lay, rose, left and thought keep putting down, the flower,
+// the side and the idea).
+bool DefinitionTable::showsAsForm(const std::string& word, const BaseForm* best, int bestCount) {
+    if (!best || bestCount <= 0) return false;
+    const std::vector<Sense>& own = sensesOf(word);
+    const int ownCount = own.empty() ? 0 : own.front().tagCount;
+    if (ownCount == 0) return true;
+    if (!best->irregular) return false;
+    const Pos pos = own.front().pos;
+    if (pos != Pos::Verb && pos == shownPos(best->base, best->form, wordnet_)) {
+        return bestCount > ownCount;
+    }
+    return bestCount >= kRarerBy * ownCount;
+}
+
 bool DefinitionTable::add(const std::string& word) {
     if (blocklist_.blocks(word)) return false;
     // Of the bases WordNet's morphology finds, the one whose senses in the form's part of
@@ -88,9 +115,7 @@ bool DefinitionTable::add(const std::string& word) {
         bestRanks = std::move(ranks);
         bestCount = count;
     }
-    // A word WordNet has shows its own senses, unless none of them was ever tagged and a
-    // base's were: "stopped" is the past tense of stop before it is a blocked nose.
-    if (wordnet_.hasAny(word) && (bestCount <= 0 || wordnet_.topTagCount(word) > 0)) {
+    if (wordnet_.hasAny(word) && !showsAsForm(word, best, bestCount)) {
         const std::vector<int> ranks = shown(word, std::nullopt);
         if (ranks.empty()) return false;
         use(word, ranks);

@@ -52,6 +52,7 @@ class DefinitionTable {
     // given, without those whose gloss holds a blocked word; empty for a blocked base.
     std::vector<int> shown(const std::string& base, std::optional<Pos> pos);
     const std::vector<Sense>& sensesOf(const std::string& base);
+    bool showsAsForm(const std::string& word, const BaseForm* best, int bestCount);
     bool glossIsClean(const std::string& gloss) const;
     void use(const std::string& base, const std::vector<int>& ranks);
 

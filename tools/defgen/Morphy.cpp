@@ -1,6 +1,7 @@
 #include "Morphy.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace defgen {
 
@@ -58,6 +59,15 @@ constexpr Rule kMoreRules[] = {
     {Pos::Adjective, "est", "", Form::Superlative, Only::DoubledConsonant},
 };
 
+// WordNet has no pronouns, and the rules would read some as forms of a noun (his: plural
+// of hi).
+constexpr std::string_view kPronouns[] = {
+    "he",    "her",       "hers",   "herself", "him",   "himself", "his",      "i",
+    "it",    "its",       "itself", "me",      "mine",  "my",      "myself",   "our",
+    "ours",  "ourselves", "she",    "that",    "their", "theirs",  "them",     "themselves",
+    "these", "they",      "this",   "those",   "us",    "we",      "what",     "which",
+    "who",   "whom",      "whose",  "you",     "your",  "yours",   "yourself", "yourselves"};
+
 bool endsWith(const std::string& s, std::string_view suffix) {
     return s.size() > suffix.size() &&
            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -99,9 +109,17 @@ std::string detach(const std::string& word, const Rule& rule) {
     return stem + rule.ending;
 }
 
+// A verb's irregular past other than its past tense: ridden, eaten, taken, seen, gone.
+bool looksLikeParticiple(const std::string& form) {
+    return endsWith(form, "n") || endsWith(form, "ne");
+}
+
 // What an exception list's entry is: the lists do not say, the form's ending does. A
-// verb's irregular past is its past tense only where the verb has one such form (ran);
-// with two (went, gone) which is the participle is not told.
+// verb's irregular past is its past tense where the verb has one such form (ran), unless
+// it ends in -en (beaten, proven, swollen: the past tense is regular or the base itself);
+// of two, where only one ends like a participle (rode, ridden), that one is the
+// participle and the other the past tense; otherwise (began, begun) which is which is not
+// told.
 Form exceptionForm(const std::string& form, const std::string& base, Pos pos,
                    const WordNet& wordnet) {
     switch (pos) {
@@ -113,20 +131,27 @@ Form exceptionForm(const std::string& form, const std::string& base, Pos pos,
         case Pos::Verb:
             break;
     }
-    if (endsWith(form, "ing")) return Form::IngForm;
-    if (endsWith(form, "s") && !endsWith(form, "ss")) return Form::Other;
-    const auto& forms = wordnet.exceptionForms(base, Pos::Verb);
-    const auto pasts = std::count_if(forms.begin(), forms.end(), [](const std::string& f) {
+    auto isPast = [](const std::string& f) {
         return !endsWith(f, "ing") && !(endsWith(f, "s") && !endsWith(f, "ss"));
-    });
-    return pasts == 1 ? Form::PastTense : Form::Other;
+    };
+    if (!isPast(form)) return endsWith(form, "ing") ? Form::IngForm : Form::Other;
+    const auto& forms = wordnet.exceptionForms(base, Pos::Verb);
+    std::vector<std::string> pasts;
+    std::copy_if(forms.begin(), forms.end(), std::back_inserter(pasts), isPast);
+    if (pasts.size() == 1) return endsWith(form, "en") ? Form::PastParticiple : Form::PastTense;
+    const auto participles = std::count_if(pasts.begin(), pasts.end(), looksLikeParticiple);
+    if (pasts.size() != 2 || participles != 1) return Form::Other;
+    return looksLikeParticiple(form) ? Form::PastParticiple : Form::PastTense;
 }
 
 }  // namespace
 
 std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet) {
     std::vector<BaseForm> out;
-    auto add = [&](std::string base, Pos pos, Form form) {
+    if (std::find(std::begin(kPronouns), std::end(kPronouns), word) != std::end(kPronouns)) {
+        return out;
+    }
+    auto add = [&](std::string base, Pos pos, Form form, bool irregular = false) {
         // A collocation (comics -> comic_strip) is no base a player's word is shown with.
         const bool plain =
             std::all_of(base.begin(), base.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -134,11 +159,11 @@ std::vector<BaseForm> baseForms(const std::string& word, const WordNet& wordnet)
         const bool seen = std::any_of(out.begin(), out.end(), [&](const BaseForm& b) {
             return b.base == base && b.pos == pos;
         });
-        if (!seen) out.push_back({std::move(base), pos, form});
+        if (!seen) out.push_back({std::move(base), pos, form, irregular});
     };
     for (Pos pos : kAllPos) {
         for (const std::string& base : wordnet.exceptions(word, pos)) {
-            add(base, pos, exceptionForm(word, base, pos, wordnet));
+            add(base, pos, exceptionForm(word, base, pos, wordnet), true);
         }
         for (const Rule& rule : kRules) {
             if (rule.pos == pos && endsWith(word, rule.suffix))

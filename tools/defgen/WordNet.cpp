@@ -65,6 +65,76 @@ std::string_view trim(std::string_view s) {
     return s.substr(start, end - start + 1);
 }
 
+std::string_view dataLine(const std::string& data, long offset) {
+    const size_t start = static_cast<size_t>(offset);
+    const size_t end = std::min(data.find('\n', start), data.size());
+    return std::string_view(data).substr(start, end - start);
+}
+
+// True when the synset at `offset` writes `lemma` (lower case, '_' for a space) only with
+// a capital: a name of a person, god, place or make. An adjective's word may carry a
+// marker of its position, "(p)".
+bool namedIn(const std::string& data, long offset, std::string_view lemma) {
+    // synset_offset lex_filenum ss_type w_cnt word lex_id [word lex_id...] p_cnt ...
+    const auto f = fields(dataLine(data, offset));
+    if (f.size() < 4) return false;
+    const size_t words = std::strtoul(std::string(f[3]).c_str(), nullptr, 16);
+    bool named = false;
+    for (size_t i = 0; i < words && 4 + 2 * i < f.size(); ++i) {
+        std::string_view word = f[4 + 2 * i];
+        word = word.substr(0, word.find('('));
+        if (word.size() != lemma.size()) continue;
+        bool capital = false;
+        bool same = true;
+        for (size_t c = 0; c < word.size() && same; ++c) {
+            const char w = word[c];
+            capital = capital || (w >= 'A' && w <= 'Z');
+            same = (w >= 'A' && w <= 'Z' ? static_cast<char>(w - 'A' + 'a') : w) == lemma[c];
+        }
+        if (!same) continue;
+        if (!capital) return false;
+        named = true;
+    }
+    return named;
+}
+
+std::string_view withoutTrailing(std::string_view s, std::string_view chars) {
+    while (!s.empty() && chars.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
+    return s;
+}
+
+// `part` without the punctuation it ends in and, where an example was cut off after it
+// (`cut`), without the words that led into the example and a parenthesis the cut left
+// open.
+std::string_view withoutLeadIn(std::string_view part, bool cut) {
+    constexpr std::string_view kPunctuation = " :,";
+    part = withoutTrailing(part, kPunctuation);
+    if (!cut) return part;
+    int depth = 0;
+    size_t open = std::string_view::npos;  // the first parenthesis left open
+    for (size_t i = 0; i < part.size(); ++i) {
+        if (part[i] == '(' && depth++ == 0) open = i;
+        if (part[i] == ')' && depth > 0 && --depth == 0) open = std::string_view::npos;
+    }
+    if (open != std::string_view::npos) part = withoutTrailing(part.substr(0, open), kPunctuation);
+    constexpr std::string_view kLeadIns[] = {"e.g.", "i.e.", "as in", "in the phrase",
+                                             "the expression"};
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (std::string_view leadIn : kLeadIns) {
+            const bool ends =
+                part.size() >= leadIn.size() &&
+                part.substr(part.size() - leadIn.size()) == leadIn &&
+                (part.size() == leadIn.size() || part[part.size() - leadIn.size() - 1] == ' ');
+            if (ends) {
+                part = withoutTrailing(part.substr(0, part.size() - leadIn.size()), kPunctuation);
+                stripped = true;
+            }
+        }
+    }
+    return part;
+}
+
 }  // namespace
 
 const char* fileSuffix(Pos pos) {
@@ -78,16 +148,18 @@ char posLetter(Pos pos) {
 
 std::string withoutExamples(std::string_view gloss) {
     // Parts split at the semicolons outside quotes: an example part opens with its quote
-    // (an attribution may follow it, "... him"- W.Churchill); a definition may lead into
-    // one with a colon ("satisfactorily: "he questioned ...""), which is cut off.
+    // (an attribution may follow it, "... him"- W.Churchill), or, where the quote was
+    // lost, only closes one after a definition ("close in; darkness enclosed him""); a
+    // definition may lead into one ("satisfactorily: "he questioned ..."", "of metal e.g.
+    // "crumpled fender"", "spread by scattering ("straw" is archaic)"), and the lead-in
+    // is cut off with it.
     std::string out;
     auto addPart = [&out](std::string_view part) {
         part = trim(part);
         if (part.empty() || part.front() == '"') return;
-        part = part.substr(0, part.find('"'));
-        while (!part.empty() && (part.back() == ' ' || part.back() == ':' || part.back() == ',')) {
-            part.remove_suffix(1);
-        }
+        const size_t quote = part.find('"');
+        if (!out.empty() && quote == part.size() - 1) return;
+        part = withoutLeadIn(part.substr(0, quote), quote != std::string_view::npos);
         if (part.empty()) return;
         if (!out.empty()) out += "; ";
         out += part;
@@ -102,6 +174,8 @@ std::string withoutExamples(std::string_view gloss) {
         }
     }
     addPart(gloss.substr(start));
+    // WordNet quotes a word inside a gloss as `word'.
+    std::replace(out.begin(), out.end(), '`', '\'');
     return out;
 }
 
@@ -109,6 +183,7 @@ bool WordNet::load(const std::string& dir, std::string& error) {
     for (Pos pos : kAllPos) {
         PosFiles& files = files_[static_cast<size_t>(pos)];
         const std::string suffix = fileSuffix(pos);
+        if (!readFile(dir + "/data." + suffix, files.data, error)) return false;
         std::string text;
         if (!readFile(dir + "/index." + suffix, text, error)) return false;
         // lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt offset...
@@ -118,10 +193,14 @@ bool WordNet::load(const std::string& dir, std::string& error) {
             const size_t pointers = static_cast<size_t>(toInt(f[3]));
             const size_t senseCount = static_cast<size_t>(toInt(f[2]));
             const size_t first = 4 + pointers + 2;
-            auto& offsets = files.index[std::string(f[0])];
+            std::vector<IndexSense> senses;
             for (size_t i = first; i < f.size() && i < first + senseCount; ++i) {
-                offsets.push_back(std::atol(std::string(f[i]).c_str()));
+                const long offset = std::atol(std::string(f[i]).c_str());
+                if (!namedIn(files.data, offset, f[0])) {
+                    senses.push_back({offset, static_cast<int>(i - first) + 1});
+                }
             }
+            if (!senses.empty()) files.index.emplace(std::string(f[0]), std::move(senses));
         });
         if (!readFile(dir + "/" + suffix + ".exc", text, error)) return false;
         forEachLine(text, [&](std::string_view line) {
@@ -132,7 +211,6 @@ bool WordNet::load(const std::string& dir, std::string& error) {
                 files.forms[std::string(f[i])].emplace_back(f[0]);
             }
         });
-        if (!readFile(dir + "/data." + suffix, files.data, error)) return false;
     }
     std::string counts;
     if (!readFile(dir + "/cntlist.rev", counts, error)) return false;
@@ -174,10 +252,7 @@ const std::vector<std::string>& WordNet::exceptionForms(std::string_view base, P
 }
 
 std::string WordNet::glossAt(Pos pos, long offset) const {
-    const std::string& data = files_[static_cast<size_t>(pos)].data;
-    const size_t start = static_cast<size_t>(offset);
-    const size_t end = std::min(data.find('\n', start), data.size());
-    const std::string_view line = std::string_view(data).substr(start, end - start);
+    const std::string_view line = dataLine(files_[static_cast<size_t>(pos)].data, offset);
     const size_t bar = line.find(" | ");
     return bar == std::string_view::npos ? std::string() : withoutExamples(line.substr(bar + 3));
 }
@@ -193,8 +268,8 @@ int WordNet::topTagCount(std::string_view lemma, Pos pos) const {
     const auto found = index.find(lemma);
     int top = 0;
     if (found == index.end()) return top;
-    for (size_t i = 0; i < found->second.size(); ++i) {
-        top = std::max(top, tagCount(lemma, pos, static_cast<int>(i) + 1));
+    for (const IndexSense& sense : found->second) {
+        top = std::max(top, tagCount(lemma, pos, sense.number));
     }
     return top;
 }
@@ -215,10 +290,9 @@ std::vector<Sense> WordNet::senses(std::string_view lemma) const {
         const auto& index = files_[static_cast<size_t>(pos)].index;
         const auto found = index.find(lemma);
         if (found == index.end()) continue;
-        for (size_t i = 0; i < found->second.size(); ++i) {
-            const int number = static_cast<int>(i) + 1;
+        for (const IndexSense& s : found->second) {
             all.push_back(
-                {{pos, glossAt(pos, found->second[i]), tagCount(lemma, pos, number)}, number});
+                {{pos, glossAt(pos, s.offset), tagCount(lemma, pos, s.number)}, s.number});
         }
     }
     std::stable_sort(all.begin(), all.end(), [](const Ranked& a, const Ranked& b) {

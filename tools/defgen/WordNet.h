@@ -25,7 +25,9 @@ struct Sense {
 
 // The parts of WordNet 3.0 the definitions need, read from a wordnet-base folder
 // (/usr/share/wordnet): the index and data files, the exception lists and the sense
-// counts (cntlist.rev).
+// counts (cntlist.rev). A sense where the lemma is written with a capital (Ate, Mars,
+// China, Sue: a name) is left out: the games' words are lower case, and a player who
+// finds "ate" or "china" means the common word. A lemma left with no sense is no lemma.
 class WordNet {
   public:
     bool load(const std::string& dir, std::string& error);
@@ -45,8 +47,12 @@ class WordNet {
     const std::vector<std::string>& exceptionForms(std::string_view base, Pos pos) const;
 
   private:
+    struct IndexSense {
+        long offset;
+        int number;  // WordNet's sense number, which the counts are kept by
+    };
     struct PosFiles {
-        std::map<std::string, std::vector<long>, std::less<>> index;  // lemma -> offsets
+        std::map<std::string, std::vector<IndexSense>, std::less<>> index;        // lemma -> senses
         std::map<std::string, std::vector<std::string>, std::less<>> exceptions;  // form -> bases
         std::map<std::string, std::vector<std::string>, std::less<>> forms;       // base -> forms
         std::string data;
