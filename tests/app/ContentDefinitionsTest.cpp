@@ -15,6 +15,7 @@
 #include "games/wheel/WordConnectLevels.h"
 #include "kit/Definitions.h"
 #include "kit/LetterDictionary.h"
+#include "levelgen/AbuseLabels.h"
 
 namespace qm {
 namespace {
@@ -90,6 +91,9 @@ TEST(ContentDefinitions, EveryEntryLoadsAndNoneIsBlocked) {
                 EXPECT_EQ(p.find('`'), std::string_view::npos) << "WordNet's quote: " << p;
                 EXPECT_EQ(std::count(p.begin(), p.end(), '('), std::count(p.begin(), p.end(), ')'))
                     << "a parenthesis left open: " << p;
+                EXPECT_FALSE(levelgen::labelsAbuse(p)) << "a term of abuse: " << v.asString();
+                EXPECT_FALSE(p.substr(1).starts_with("e.g.") || p.find("; e.g.") != p.npos)
+                    << "an example left: " << p;
                 for (const std::string& w : glossWords(p.substr(1))) {
                     EXPECT_FALSE(blocked.count(w)) << '"' << w << "\" in " << v.asString();
                 }
@@ -185,6 +189,31 @@ TEST(ContentDefinitions, EverydayFormsNameTheirBase) {
         EXPECT_EQ(d->senses[0].partOfSpeech, c.partOfSpeech) << c.word;
     }
     EXPECT_FALSE(lookupDefinition("his").has_value()) << "a pronoun read as a plural of hi";
+}
+
+// A sense that names a people, or calls someone names, never shows, even where WordNet's
+// gloss does not say so (frog) or only its usage marks do (peter); the word keeps its
+// other senses, and one left with none is not read as a form of another word.
+TEST(ContentDefinitions, TermsOfAbuseAreLeftOut) {
+    struct Case {
+        const char* word;
+        const char* notShown;  // in no sense, nor in the form line
+    };
+    const Case cases[] = {
+        {"frogs", "French"},   {"taco", "Mexican"}, {"colored", "Blacks"}, {"runt", "people"},
+        {"paleface", "white"}, {"babe", "women"},   {"peter", "pet"},      {"shrimp", "people"},
+    };
+    resetDefinitions();
+    for (const Case& c : cases) {
+        const auto d = lookupDefinition(c.word);
+        if (!d) continue;
+        EXPECT_EQ(d->base.find(c.notShown), std::string::npos) << c.word;
+        for (const DefinitionSense& sense : d->senses)
+            EXPECT_EQ(sense.gloss.find(c.notShown), std::string::npos)
+                << c.word << ": " << sense.gloss;
+    }
+    ASSERT_TRUE(lookupDefinition("frogs").has_value());
+    EXPECT_EQ(lookupDefinition("frogs")->senses.size(), 1u) << "the amphibian only";
 }
 
 struct Coverage {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "levelgen/AbuseLabels.h"
+
 namespace defgen {
 
 namespace {
@@ -32,6 +34,7 @@ Pos shownPos(const std::string& base, Form form, const WordNet& wordnet) {
 }
 
 bool DefinitionTable::glossIsClean(const std::string& gloss) const {
+    if (levelgen::labelsAbuse(gloss)) return false;
     std::string word;
     for (size_t i = 0; i <= gloss.size(); ++i) {
         const char c = i < gloss.size() ? gloss[i] : ' ';
@@ -61,7 +64,7 @@ std::vector<int> DefinitionTable::shown(const std::string& base, std::optional<P
     for (size_t rank = 0; rank < senses.size() && taken < kMaxSenses; ++rank) {
         if (pos && senses[rank].pos != *pos) continue;
         ++taken;
-        if (glossIsClean(senses[rank].gloss)) {
+        if (!senses[rank].abusive && glossIsClean(senses[rank].gloss)) {
             ranks.push_back(static_cast<int>(rank));
         } else {
             dropped_.emplace(base, static_cast<int>(rank));

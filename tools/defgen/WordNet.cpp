@@ -98,6 +98,38 @@ bool namedIn(const std::string& data, long offset, std::string_view lemma) {
     return named;
 }
 
+// The sense is marked as disparagement, an ethnic slur or an obscenity: a usage
+// domain pointer (";u") to one of those noun synsets from the whole synset (source word
+// 00) or from `lemma`'s own word in it.
+bool markedAbusive(const std::string& data, long offset, std::string_view lemma) {
+    constexpr std::string_view kAbusiveUsages[] = {"06717170", "06718862", "07124340"};
+    // ... w_cnt word lex_id [word lex_id...] p_cnt [ptr_symbol offset pos source/target...]
+    const auto f = fields(dataLine(data, offset));
+    if (f.size() < 4) return false;
+    const size_t words = std::strtoul(std::string(f[3]).c_str(), nullptr, 16);
+    unsigned long own = 0;  // lemma's word number in the synset, from 1
+    for (size_t i = 0; i < words && 4 + 2 * i < f.size() && own == 0; ++i) {
+        std::string word(f[4 + 2 * i].substr(0, f[4 + 2 * i].find('(')));
+        std::transform(word.begin(), word.end(), word.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (word == lemma) own = i + 1;
+    }
+    const size_t pointersAt = 4 + 2 * words;
+    if (pointersAt >= f.size()) return false;
+    const size_t pointers = static_cast<size_t>(toInt(f[pointersAt]));
+    for (size_t i = 0; i < pointers && pointersAt + 4 * i + 4 < f.size(); ++i) {
+        const size_t at = pointersAt + 1 + 4 * i;
+        if (f[at] != ";u" || f[at + 2] != "n") continue;
+        if (std::find(std::begin(kAbusiveUsages), std::end(kAbusiveUsages), f[at + 1]) ==
+            std::end(kAbusiveUsages))
+            continue;
+        const unsigned long source =
+            std::strtoul(std::string(f[at + 3].substr(0, 2)).c_str(), nullptr, 16);
+        if (source == 0 || source == own) return true;
+    }
+    return false;
+}
+
 std::string_view withoutTrailing(std::string_view s, std::string_view chars) {
     while (!s.empty() && chars.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
     return s;
@@ -156,7 +188,8 @@ std::string withoutExamples(std::string_view gloss) {
     std::string out;
     auto addPart = [&out](std::string_view part) {
         part = trim(part);
-        if (part.empty() || part.front() == '"') return;
+        // An example without its quotes still opens with its lead-in ("e.g., make ...").
+        if (part.empty() || part.front() == '"' || part.starts_with("e.g.")) return;
         const size_t quote = part.find('"');
         if (!out.empty() && quote == part.size() - 1) return;
         part = withoutLeadIn(part.substr(0, quote), quote != std::string_view::npos);
@@ -197,7 +230,10 @@ bool WordNet::load(const std::string& dir, std::string& error) {
             for (size_t i = first; i < f.size() && i < first + senseCount; ++i) {
                 const long offset = std::atol(std::string(f[i]).c_str());
                 if (!namedIn(files.data, offset, f[0])) {
-                    senses.push_back({offset, static_cast<int>(i - first) + 1});
+                    // Kept, and dropped later with the blocked glosses: the word is still
+                    // WordNet's, not a form of another to be looked for.
+                    senses.push_back({offset, static_cast<int>(i - first) + 1,
+                                      markedAbusive(files.data, offset, f[0])});
                 }
             }
             if (!senses.empty()) files.index.emplace(std::string(f[0]), std::move(senses));
@@ -291,8 +327,8 @@ std::vector<Sense> WordNet::senses(std::string_view lemma) const {
         const auto found = index.find(lemma);
         if (found == index.end()) continue;
         for (const IndexSense& s : found->second) {
-            all.push_back(
-                {{pos, glossAt(pos, s.offset), tagCount(lemma, pos, s.number)}, s.number});
+            all.push_back({{pos, glossAt(pos, s.offset), tagCount(lemma, pos, s.number), s.abusive},
+                           s.number});
         }
     }
     std::stable_sort(all.begin(), all.end(), [](const Ranked& a, const Ranked& b) {

@@ -19,8 +19,9 @@ char posLetter(Pos pos);
 
 struct Sense {
     Pos pos;
-    std::string gloss;  // without the example sentences
-    int tagCount;       // how often the sense was tagged in WordNet's sense-tagged texts
+    std::string gloss;     // without the example sentences
+    int tagCount;          // how often the sense was tagged in WordNet's sense-tagged texts
+    bool abusive = false;  // marked as disparagement, an ethnic slur or an obscenity
 };
 
 // The parts of WordNet 3.0 the definitions need, read from a wordnet-base folder
@@ -50,6 +51,7 @@ class WordNet {
     struct IndexSense {
         long offset;
         int number;  // WordNet's sense number, which the counts are kept by
+        bool abusive;
     };
     struct PosFiles {
         std::map<std::string, std::vector<IndexSense>, std::less<>> index;        // lemma -> senses
