@@ -17,6 +17,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/device/UserDefault.h"
@@ -73,6 +74,8 @@ class Tour {
         });
         qe::setPluginKit(&kit_);
         out_ = qe::OffscreenRenderer::create();
+        // As the desktop window does: a new screen's images are readied over a frame or two.
+        out_->renderer().setHoldForImages(true);
         qe::Director::getInstance().setDrawList(&list_);
         qm::host::startGame();
     }
@@ -92,16 +95,19 @@ class Tour {
             kit_.update(kFrame);
             qe::Director::getInstance().mainLoop(kFrame);
             auto updated = Clock::now();
-            out_->render(list_);
+            const bool drawn = out_->render(list_);
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             if (std::getenv("TOUR_SPLIT") && ms > 12)
                 std::fprintf(
                     stderr, "frame %zu: update %.1f ms, draw %.1f ms\n", all_.size(),
                     std::chrono::duration<double, std::milli>(updated - start).count(),
                     std::chrono::duration<double, std::milli>(Clock::now() - updated).count());
-            if (verify_) verifyFrame();
+            if (verify_ && drawn) verifyFrame();
             all_.push_back(ms);
             if (into) into->push_back(ms);
+            // Paced like the window, 60 frames a second: the decoding threads get the time
+            // between frames that they get there.
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
         }
     }
     void show(const char* name, const char* how) {

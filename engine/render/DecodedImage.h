@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -37,6 +38,10 @@ class PendingDecode {
     void run();
     // The pixels: decoded here when no worker has started, else once the worker is done.
     DecodedImagePtr wait();
+    // The pixels are there: wait() returns at once.
+    bool ready() const {
+        return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
 
   private:
     bool claim() { return !started_.exchange(true); }

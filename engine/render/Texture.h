@@ -30,6 +30,8 @@ class Texture {
     // A file texture's decode started ahead of its first draw.
     void setDecoding(std::shared_ptr<PendingDecode> decode) { decode_ = std::move(decode); }
     bool isDecoding() const { return decode_ != nullptr; }
+    // No decode started ahead of the first draw is still running.
+    bool decodeReady() const { return !decode_ || decode_->ready(); }
     // The decoded pixels, waiting for a decode still running (running it here when no worker
     // has started it); the texture lets
     // go of them (the renderer keeps its own copy). nullptr when none was started or it failed.

@@ -100,6 +100,7 @@ bool DesktopHost::openWindow() {
         return false;
     }
     renderer_ = std::make_unique<qe::SdlRenderer>(sdlRenderer_);
+    renderer_->setHoldForImages(true);
     renderer_->setStretch(options_.stretch);
     renderer_->setBarColor(kBarColor);
     return true;
@@ -219,8 +220,7 @@ void DesktopHost::frame() {
     openRequestedScreen();
     if (overlay_) overlay_->draw(list_);
     dialog_->draw(list_);
-    renderer_->drawFrame(list_);
-    SDL_RenderPresent(sdlRenderer_);
+    if (renderer_->drawFrame(list_)) SDL_RenderPresent(sdlRenderer_);
 }
 
 void DesktopHost::openRequestedScreen() {

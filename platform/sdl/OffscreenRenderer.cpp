@@ -27,9 +27,10 @@ OffscreenRenderer::~OffscreenRenderer() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void OffscreenRenderer::render(const DrawList& list) {
-    drawer_->drawFrame(list);
+bool OffscreenRenderer::render(const DrawList& list) {
+    if (!drawer_->drawFrame(list)) return false;
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 Color4B OffscreenRenderer::pixel(int x, int y) const {

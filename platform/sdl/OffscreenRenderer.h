@@ -21,7 +21,8 @@ class OffscreenRenderer {
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
     // Clears to opaque black and draws `list`.
-    void render(const DrawList& list);
+    // False when the renderer held the last frame (SdlRenderer::setHoldForImages).
+    bool render(const DrawList& list);
     // The pixel at column x, row y (origin top-left) of the last render.
     Color4B pixel(int x, int y) const;
     // Writes the image as PNG, creating missing folders; false with a reason in `error`.

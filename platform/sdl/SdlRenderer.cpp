@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -130,7 +131,14 @@ bool SdlRenderer::same(const Drawn& d, const DrawCommand& c) {
            d.to.x == c.to.x && d.to.y == c.to.y && d.radius == c.radius && sameRect(d.clip, c.clip);
 }
 
-void SdlRenderer::drawFrame(const DrawList& list) {
+bool SdlRenderer::drawFrame(const DrawList& list) {
+    if (holdForImages_) {
+        if (heldFrames_ < kMaxHeldFrames && !prepare(list)) {
+            ++heldFrames_;
+            return false;
+        }
+        heldFrames_ = 0;
+    }
     const SDL_Rect v = view();
     SDL_Rect damage{};
     const bool partial = target_ && findDamage(list, v, damage);
@@ -149,6 +157,38 @@ void SdlRenderer::drawFrame(const DrawList& list) {
         previousView_ = v;
         havePrevious_ = true;
     }
+    return true;
+}
+
+bool SdlRenderer::prepare(const DrawList& list) {
+    using Clock = std::chrono::steady_clock;
+    // About half a frame at 60 per second, leaving the rest to the game's own update.
+    constexpr auto kBudget = std::chrono::milliseconds(6);
+    const auto start = Clock::now();
+    const SDL_Rect v = view();
+    scaleX_ = static_cast<float>(v.w) / design_.width;
+    scaleY_ = static_cast<float>(v.h) / design_.height;
+    bool ready = true;
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind != DrawCommand::Kind::Quad || !c.texture || c.color.a == 0) continue;
+        const TexturePtr& texture = c.texture;
+        const bool uploaded = textures_.count(texture->id()) > 0;
+        if (!uploaded && !texture->image() && !texture->decodeReady()) {
+            ready = false;
+            continue;
+        }
+        RectCopy copy;
+        bool needsCopy =
+            rectCopy(c, texture->width(), texture->height(), copy) && !copy.empty && copy.scaled &&
+            !scaled_.count({texture->id(), texture->version(), copy.source.x, copy.source.y,
+                            copy.source.w, copy.source.h, copy.width, copy.height});
+        if (uploaded && !needsCopy) continue;
+        if (Clock::now() - start > kBudget) return false;
+        CachedTexture* entry = textureFor(texture);
+        if (entry && needsCopy && !entry->uniform)
+            scaledCopy(*entry, copy.source, copy.width, copy.height);
+    }
+    return ready;
 }
 
 bool SdlRenderer::findDamage(const DrawList& list, const SDL_Rect& view, SDL_Rect& damage) {
@@ -452,6 +492,49 @@ void SdlRenderer::dropOldScaledCopies() {
     }
 }
 
+bool SdlRenderer::rectCopy(const DrawCommand& c, int textureWidth, int textureHeight,
+                           RectCopy& copy) const {
+    const float w = c.size.width, h = c.size.height;
+    if (w == 0 || h == 0) return false;
+    SDL_FPoint o = toPixel(c.transform.apply({0, 0}));
+    SDL_FPoint x = toPixel(c.transform.apply({w, 0}));
+    SDL_FPoint y = toPixel(c.transform.apply({0, h}));
+    Parallelogram p{o, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}};
+    float acrossLength = length(p.across), upLength = length(p.up);
+    if (acrossLength == 0 || upLength == 0) return false;
+    if (std::fabs(dot(p.across, p.up)) > kAxisEpsilon * acrossLength * upLength) return false;
+    // Texture rows run down; content y runs up, so an unmirrored content box has its
+    // up edge pointing up the screen (negative cross product in pixel space).
+    int flip = SDL_FLIP_NONE;
+    if (cross(p.across, p.up) > 0) flip ^= SDL_FLIP_VERTICAL;
+    if (c.uv.size.width < 0) flip ^= SDL_FLIP_HORIZONTAL;
+    if (c.uv.size.height < 0) flip ^= SDL_FLIP_VERTICAL;
+    auto texel = [](float v, int size) { return static_cast<int>(std::lround(v * size)); };
+    int sx0 = texel(std::min(c.uv.minX(), c.uv.maxX()), textureWidth);
+    int sx1 = texel(std::max(c.uv.minX(), c.uv.maxX()), textureWidth);
+    int sy0 = texel(std::min(c.uv.minY(), c.uv.maxY()), textureHeight);
+    int sy1 = texel(std::max(c.uv.minY(), c.uv.maxY()), textureHeight);
+    copy.source = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+    copy.empty = sx1 <= sx0 || sy1 <= sy0;
+    copy.angle = 0;
+    if (std::fabs(p.across.y) <= kAxisEpsilon * acrossLength) {
+        // Unturned, mirrored left-right, or turned half way round. With the x edge
+        // pointing left, the orientation test above has the vertical sense backwards:
+        // both flips together turn a mirror into a half turn and back.
+        if (p.across.x < 0) flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+        copy.dest = snappedRect(o, {x.x, y.y});
+    } else {
+        SDL_FPoint centre{o.x + (p.across.x + p.up.x) / 2, o.y + (p.across.y + p.up.y) / 2};
+        copy.angle = std::atan2(p.across.y, p.across.x) * 180 / std::numbers::pi;
+        copy.dest = {centre.x - acrossLength / 2, centre.y - upLength / 2, acrossLength, upLength};
+    }
+    copy.flip = flip;
+    copy.width = static_cast<int>(std::lround(copy.dest.w));
+    copy.height = static_cast<int>(std::lround(copy.dest.h));
+    copy.scaled = software_ && (copy.width != copy.source.w || copy.height != copy.source.h);
+    return true;
+}
+
 void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
     const float w = c.size.width, h = c.size.height;
     if (w == 0 || h == 0) return;
@@ -459,8 +542,7 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
     SDL_FPoint x = toPixel(c.transform.apply({w, 0}));
     SDL_FPoint y = toPixel(c.transform.apply({0, h}));
     Parallelogram p{o, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}};
-    float acrossLength = length(p.across), upLength = length(p.up);
-    if (acrossLength == 0 || upLength == 0) return;
+    if (length(p.across) == 0 || length(p.up) == 0) return;
 
     SDL_BlendMode mode = c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const SDL_Color color = vertexColor(c.color);
@@ -476,8 +558,10 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
-    if (std::fabs(dot(p.across, p.up)) <= kAxisEpsilon * acrossLength * upLength) {
+    RectCopy copy;
+    if (rectCopy(c, texture.width, texture.height, copy)) {
         // Still a rectangle on the output: a rotated, flipped copy.
+        if (copy.empty) return;
         if (texture.mod.r != color.r || texture.mod.g != color.g || texture.mod.b != color.b) {
             SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
             texture.mod.r = color.r, texture.mod.g = color.g, texture.mod.b = color.b;
@@ -486,44 +570,19 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
             SDL_SetTextureAlphaMod(texture.texture, color.a);
             texture.mod.a = color.a;
         }
-        // Texture rows run down; content y runs up, so an unmirrored content box has its
-        // up edge pointing up the screen (negative cross product in pixel space).
-        int flip = SDL_FLIP_NONE;
-        if (cross(p.across, p.up) > 0) flip ^= SDL_FLIP_VERTICAL;
-        if (c.uv.size.width < 0) flip ^= SDL_FLIP_HORIZONTAL;
-        if (c.uv.size.height < 0) flip ^= SDL_FLIP_VERTICAL;
-        auto texel = [](float v, int size) { return static_cast<int>(std::lround(v * size)); };
-        int sx0 = texel(std::min(c.uv.minX(), c.uv.maxX()), texture.width);
-        int sx1 = texel(std::max(c.uv.minX(), c.uv.maxX()), texture.width);
-        int sy0 = texel(std::min(c.uv.minY(), c.uv.maxY()), texture.height);
-        int sy1 = texel(std::max(c.uv.minY(), c.uv.maxY()), texture.height);
-        if (sx1 <= sx0 || sy1 <= sy0) return;
-        SDL_Rect source{sx0, sy0, sx1 - sx0, sy1 - sy0};
-        double angle = 0;
-        SDL_FRect dest;
-        if (std::fabs(p.across.y) <= kAxisEpsilon * acrossLength) {
-            // Unturned, mirrored left-right, or turned half way round. With the x edge
-            // pointing left, the orientation test above has the vertical sense backwards:
-            // both flips together turn a mirror into a half turn and back.
-            if (p.across.x < 0) flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
-            dest = snappedRect(o, {x.x, y.y});
-        } else {
-            SDL_FPoint centre{o.x + (p.across.x + p.up.x) / 2, o.y + (p.across.y + p.up.y) / 2};
-            angle = std::atan2(p.across.y, p.across.x) * 180 / std::numbers::pi;
-            dest = {centre.x - acrossLength / 2, centre.y - upLength / 2, acrossLength, upLength};
-        }
+        const double angle = copy.angle;
+        const SDL_Rect& source = copy.source;
+        const SDL_FRect& dest = copy.dest;
         // Smooth sampling costs the software renderer's turned copies about 2.5x their
         // time; there they take the nearest texel, which keeps busy frames within 1/60 s.
         SDL_ScaleMode scale = software_ && angle != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
         SDL_Texture* drawn = texture.texture;
         const SDL_Rect* from = &source;
-        const int drawnWidth = static_cast<int>(std::lround(dest.w));
-        const int drawnHeight = static_cast<int>(std::lround(dest.h));
-        if (software_ && (drawnWidth != source.w || drawnHeight != source.h)) {
+        if (copy.scaled) {
             // Scaled once into a copy of the drawn size, then copied pixel for pixel or only
             // turned: a clip then cuts it without shifting where it samples, and a still or
             // turning image is not scaled again every frame.
-            if (SDL_Texture* scaled = scaledCopy(texture, source, drawnWidth, drawnHeight)) {
+            if (SDL_Texture* scaled = scaledCopy(texture, source, copy.width, copy.height)) {
                 SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
                 SDL_SetTextureAlphaMod(scaled, color.a);
                 SDL_SetTextureBlendMode(scaled, mode == SDL_BLENDMODE_BLEND && texture.opaque &&
@@ -550,7 +609,7 @@ void SdlRenderer::drawQuad(const DrawCommand& c, CachedTexture& texture) {
             }
         }
         SDL_RenderCopyExF(renderer_, drawn, from, &dest, angle, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+                          static_cast<SDL_RendererFlip>(copy.flip));
         return;
     }
 

@@ -47,8 +47,16 @@ class SdlRenderer {
 
     // Draws `list` over what the output holds (no clear, no present).
     void draw(const DrawList& list);
-    // Clears the output to the bar colour (opaque black unless set), then draws.
-    void drawFrame(const DrawList& list);
+    // Clears the output to the bar colour (opaque black unless set), then draws. False
+    // when it held the last frame instead (see setHoldForImages): nothing to present.
+    bool drawFrame(const DrawList& list);
+    // On: while a frame needs an image still decoding, or more uploads and scaled copies
+    // than fit in one frame's time, drawFrame does that work only, draws nothing and the
+    // output keeps the last frame, for at most kMaxHeldFrames in a row; a new screen shows
+    // a frame or two later instead of in one long frame. Off (the default): every frame is
+    // drawn, waiting for its images, as a shot must be.
+    void setHoldForImages(bool hold) { holdForImages_ = hold; }
+    static constexpr int kMaxHeldFrames = 15;
 
     void setStretch(bool stretch) { stretch_ = stretch; }
     void setBarColor(Color4B color) { barColor_ = color; }
@@ -101,6 +109,16 @@ class SdlRenderer {
             return h;
         }
     };
+    // How a quad that stays a rectangle on the output is copied.
+    struct RectCopy {
+        SDL_Rect source;   // texels
+        SDL_FRect dest;    // output pixels, before turning
+        double angle = 0;  // degrees
+        int flip = SDL_FLIP_NONE;
+        int width = 0, height = 0;  // dest in whole pixels
+        bool empty = false;         // no texel to copy
+        bool scaled = false;        // drawn through a scaled copy
+    };
     struct ScaledCopy {
         SDL_Texture* texture = nullptr;
         unsigned long lastFrame = 0;
@@ -139,6 +157,11 @@ class SdlRenderer {
     // Commands before this one are covered by it: an opaque image over the whole output.
     size_t firstVisible(const DrawList& list);
     bool offOutput(const DrawCommand& c) const;
+    // Uploads and scaled copies the frame needs, within one frame's budget; false when some
+    // are left or an image is still decoding.
+    bool prepare(const DrawList& list);
+    // False for a sheared quad, which is drawn as triangles.
+    bool rectCopy(const DrawCommand& c, int textureWidth, int textureHeight, RectCopy& copy) const;
     void drawQuad(const DrawCommand& c, CachedTexture& texture);
     void drawSolid(const DrawCommand& c);
     void drawMesh(SDL_Texture* texture);
@@ -175,6 +198,8 @@ class SdlRenderer {
     SDL_Rect previousView_{};
     SDL_Rect lastDamage_{};
     bool havePrevious_ = false;
+    bool holdForImages_ = false;
+    int heldFrames_ = 0;
 };
 
 }  // namespace qe
