@@ -80,7 +80,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size design)
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // The PNG loader initialises itself on first use; here, before any worker decodes.
     IMG_Init(IMG_INIT_PNG);
-    setImageDecoder([](const std::string& path) { return decodeFile(path, nullptr); });
+    setImageDecoder([gameThread = SDL_ThreadID()](const std::string& path) {
+        DecodedImagePtr image = decodeFile(path, nullptr);
+        // SDL keeps a worker thread's error text in storage of its own thread that nothing
+        // frees when a thread SDL did not start ends; the game thread keeps its own.
+        if (SDL_ThreadID() != gameThread) SDL_TLSCleanup();
+        return image;
+    });
 }
 
 SdlRenderer::~SdlRenderer() {
