@@ -144,16 +144,21 @@ std::unique_ptr<XSession> XSession::start(std::string& why) {
         return nullptr;
     }
     session->display_ = ":" + number.substr(0, number.find('\n'));
-    session->managerPid_ = spawn({"openbox"}, session->display_, "");
-    // The manager is up once it answers for the desktops it keeps.
+    // The manager is up once it answers for the desktops it keeps. Several sessions start
+    // side by side under ctest -j, and a manager that quits at once on a loaded machine is
+    // started again.
     const auto managed = Clock::now() + std::chrono::seconds(30);
-    while (session->run("xdotool get_desktop", 5).status != 0) {
-        if (Clock::now() > managed || waitFor(session->managerPid_, 0) != -1) {
-            stop(session->managerPid_);
-            session->managerPid_ = -1;
-            break;
+    for (int attempt = 0; attempt < 3 && session->managerPid_ <= 0; ++attempt) {
+        session->managerPid_ = spawn({"openbox"}, session->display_, "");
+        while (session->run("xdotool get_desktop", 5).status != 0) {
+            if (Clock::now() > managed || waitFor(session->managerPid_, 0) != -1) {
+                stop(session->managerPid_);
+                session->managerPid_ = -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (Clock::now() > managed) break;
     }
     return session;
 }
