@@ -4,8 +4,7 @@
 
 #include "engine/nodes/Label.h"
 #include "kit/TextWrap.h"
-#include "support/GameTest.h"
-#include "support/TouchCounter.h"
+#include "support/OverlayStageTest.h"
 
 namespace qm::test {
 namespace {
@@ -47,34 +46,22 @@ TEST(DefinitionTextTest, FormsComeFirstThenEachSenseWithItsPartOfSpeech) {
     for (const Case& c : cases) EXPECT_EQ(definitionText(c.definition), c.text);
 }
 
-class DefinitionBubbleTest : public GameTest {
+class DefinitionBubbleTest : public OverlayStageTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        scene = qe::Scene::create();
-        below = TouchCounter::create();
-        scene->addChild(below);
-        holder = qe::Node::create();
-        scene->addChild(holder);
-        run(scene);
-    }
     void attach(std::string text, float ceiling = kDesign.height) {
         DefinitionBubbleDef def = defaultDefinitionBubbleDef();
         def.describe = [text](const std::string&) { return text; };
         def.ceiling = ceiling;
-        bubble.attach(holder, 1, std::move(def));
+        bubble.attach(host, 1, std::move(def));
     }
 
-    qe::Scene* scene = nullptr;
-    TouchCounter* below = nullptr;
-    qe::Node* holder = nullptr;
     DefinitionBubble bubble;
 };
 
 TEST_F(DefinitionBubbleTest, StaysInsideTheScreenAndUnderTheCeilingUnsqueezedWhereverTapped) {
     struct Case {
         qe::Vec2 tap;
-        float squeeze;  // the holder's vertical scale, lifted 113 as a squeezed game layer
+        float squeeze;  // the host's vertical scale, lifted 113 as a squeezed game layer
         float ceiling;
     };
     const Case cases[] = {
@@ -83,8 +70,8 @@ TEST_F(DefinitionBubbleTest, StaysInsideTheScreenAndUnderTheCeilingUnsqueezedWhe
         {{766, 20}, 0.76f, 1024},
     };
     for (const Case& c : cases) {
-        holder->setScale(1, c.squeeze);
-        holder->setPosition(0, c.squeeze == 1 ? 0 : 113);
+        host->setScale(1, c.squeeze);
+        host->setPosition(0, c.squeeze == 1 ? 0 : 113);
         attach(kLongText, c.ceiling);
         bubble.show("apple", c.tap);
         ASSERT_TRUE(bubble.isOpen());
@@ -129,7 +116,7 @@ TEST_F(DefinitionBubbleTest, TheNextTouchClosesItAndStillReachesTheGameOneBubble
     qe::Node* first = bubble.node();
     bubble.show("pear", {384, 500});
     EXPECT_NE(bubble.node(), first);
-    EXPECT_EQ(holder->getChildrenCount(), 1u);
+    EXPECT_EQ(host->getChildrenCount(), 1u);
     EXPECT_EQ(bubble.wordLabel()->getString(), "PEAR");
     // On the bubble itself, then elsewhere: each touch closes it and goes on below.
     for (qe::Vec2 at :
@@ -138,7 +125,7 @@ TEST_F(DefinitionBubbleTest, TheNextTouchClosesItAndStillReachesTheGameOneBubble
         const int before = below->touches;
         tap(at.x, at.y);
         EXPECT_FALSE(bubble.isOpen());
-        EXPECT_EQ(holder->getChildrenCount(), 0u);
+        EXPECT_EQ(host->getChildrenCount(), 0u);
         EXPECT_EQ(below->touches, before + 1);
     }
 }
@@ -150,7 +137,7 @@ TEST_F(DefinitionBubbleTest, ClosesByItselfTwoSecondsAfterItOpened) {
     EXPECT_TRUE(bubble.isOpen());
     advance(0.2f);
     EXPECT_FALSE(bubble.isOpen());
-    EXPECT_EQ(holder->getChildrenCount(), 0u);
+    EXPECT_EQ(host->getChildrenCount(), 0u);
 }
 
 TEST_F(DefinitionBubbleTest, WrappedLinesFitKeepEveryWordAndALimitEndsInAnEllipsis) {

@@ -1,8 +1,7 @@
 #include "kit/Popup.h"
 
 #include "engine/nodes/Menu.h"
-#include "support/GameTest.h"
-#include "support/TouchCounter.h"
+#include "support/OverlayStageTest.h"
 
 namespace qm::test {
 namespace {
@@ -11,18 +10,8 @@ namespace {
 constexpr qe::Vec2 kAwayFromButtons[] = {{5, 5}, {763, 1019}, {384, 700}};
 constexpr qe::Vec2 kFirstButtonAt{284, 300}, kSecondButtonAt{484, 300};
 
-class PopupTest : public GameTest {
+class PopupTest : public OverlayStageTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        scene = qe::Scene::create();
-        below = TouchCounter::create();
-        scene->addChild(below);
-        host = qe::Node::create();
-        scene->addChild(host);
-        run(scene);
-    }
-
     PopupDef twoButtons() {
         PopupDef def = defaultPopupDef();
         def.panel = PopupPicture{"rate_pop.png", {384, 512}};
@@ -34,9 +23,6 @@ class PopupTest : public GameTest {
     }
     void tapAt(qe::Vec2 at) { tap(at.x, at.y); }
 
-    qe::Scene* scene = nullptr;
-    TouchCounter* below = nullptr;
-    qe::Node* host = nullptr;
     int presses[2] = {};
 };
 
